@@ -1,0 +1,426 @@
+// Unit JwwGaibu: the model of one exchange with the host (class TJGdata), the
+// reader of the host's exchange file, the command buffer and drawing commands,
+// re-emission of the model and adding entities by program.
+//
+// Integer is int32_t, Double is double, string is std::u16string (UTF-16 units).
+// No operation throws; failures are values, as each operation describes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace JwwGaibu {
+
+// The common attributes of one entity.
+struct TJwwEntAttr {
+  int32_t IPNo = 0; // indicated-point mark ("hhp"), 0 when none
+  int32_t LGrp = 0; // layer group 0..15
+  int32_t Lay = 0;  // layer 0..15
+  int32_t Col = 0;  // line colour; point colour for points, kind colour for texts
+  int32_t Ltp = 0;  // line type
+  int32_t Wid = 0;  // line width
+  int32_t Attr = 0; // attribute bits 1, 2, 4, 8, 16 ("z1".."z5")
+};
+
+struct TJwwEntLine {
+  TJwwEntAttr att;
+  int32_t CrvNo = 0; // curve group, 0 when none
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+struct TJwwEntCircle {
+  TJwwEntAttr att;
+  double cx = 0, cy = 0, cr = 0;
+};
+
+struct TJwwEntArc {
+  TJwwEntAttr att;
+  double cx = 0, cy = 0, cr = 0;
+  double sa = 0; // start angle, as written by the host
+  double ea = 0; // end angle
+  double he = 0; // flatness ratio of the ellipse
+  double ka = 0; // tilt angle of the ellipse
+};
+
+struct TJwwEntText {
+  TJwwEntAttr att;
+  int32_t no = 0; // text form code 0..9 from the keyword
+  int32_t cc = 0; // base-point code 0..8
+  int32_t cn = 0; // text kind
+  double mw = 0, mh = 0, md = 0; // character width, height, spacing
+  double x1 = 0, y1 = 0;         // start point
+  double x2 = 0, y2 = 0;         // direction vector
+  std::u16string fo;             // font name
+  std::u16string st;             // the text
+};
+
+struct TJwwEntPnt {
+  TJwwEntAttr att;
+  double px = 0, py = 0;
+};
+
+struct TJwwEntMark {
+  TJwwEntAttr att;
+  double px = 0, py = 0;
+  double bai = 0; // scale factor
+  double ang = 0; // angle
+  int32_t cod = 0; // marker code
+};
+
+struct TJwwEntDim {
+  TJwwEntAttr att; // attributes in force when the text line came
+  TJwwEntLine lin; // the dimension line
+  TJwwEntText txt; // the dimension's text
+};
+
+struct TJwwEntBlk {
+  TJwwEntAttr att;
+  double px = 0, py = 0;
+  std::u16string nam;
+};
+
+struct TJwwEntSld2 {
+  TJwwEntAttr att;
+  int32_t Color = 0;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+struct TJwwEntSld3 {
+  TJwwEntAttr att;
+  int32_t Color = 0;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+};
+
+struct TJwwEntSld4 {
+  TJwwEntAttr att;
+  int32_t Color = 0;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0;
+};
+
+// Circular solid with an integer code ("sc", "se").
+struct TJwwEntSldC {
+  TJwwEntAttr att;
+  int32_t Color = 0;
+  double cx = 0, cy = 0, cr = 0;
+  double he = 0, ka = 0; // flatness ratio, tilt angle
+  double sa = 0, da = 0; // the two angles
+  int32_t fl = 0;        // code
+};
+
+// Circular solid with a second radius ("so", "sg").
+struct TJwwEntSldD {
+  TJwwEntAttr att;
+  int32_t Color = 0;
+  double cx = 0, cy = 0, cr = 0;
+  double he = 0, ka = 0;
+  double sa = 0, da = 0;
+  double ri = 0;
+};
+
+// One segment of the pending polyline.
+struct TJwwPLine {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// Indicated point; sta: 0 plain, 1 "-", 2 "ln", 3 "ci", 4 "ch".
+struct TJwwIndPoint {
+  bool flg = false;
+  double x = 0, y = 0;
+  int32_t sta = 0;
+};
+
+// One entry of the entity order list: kind number and index in the kind's array.
+struct TJwwEntNo {
+  int32_t yn = 0;
+  int32_t no = 0;
+};
+
+// Kind numbers (TJwwEntNo::yn).
+enum : int32_t {
+  kEntLine = 1,
+  kEntCirc = 2,
+  kEntArc = 3,
+  kEntText = 4,
+  kEntPnt = 5,
+  kEntMark = 6,
+  kEntDim = 7,
+  kEntBlk = 8,
+  kEntSld2 = 9,
+  kEntSld3 = 10,
+  kEntSld4 = 11,
+  kEntSldC = 12,
+  kEntSldE = 13,
+  kEntSldO = 14,
+  kEntSldG = 15,
+};
+
+// Character width, height, spacing and colour of one text kind.
+struct TJwwMojisyu {
+  double W = 0, H = 0, D = 0;
+  int32_t C = 0;
+};
+
+// A copy of the writer state, for tools and dumps that want to see it.
+struct TJwwWriterState {
+  bool w_FlgLGrp, w_FlgLay, w_FlgCol, w_FlgLtp, w_FlgWid, w_FlgMjs, w_FlgMbs, w_FlgFont,
+      w_FlgPCol, w_FlgSCol;
+  int32_t w_IPNo, w_LGrp, w_Lay, w_Col, w_Ltp, w_Wid, w_Mjs;
+  double w_MjsW, w_MjsH, w_MjsD;
+  int32_t w_MjsC, w_Mbs;
+  std::u16string w_Font;
+  int32_t w_Attr, w_CrvNo;
+  bool w_CrvFl, w_DimFl;
+  int32_t w_PtCol, w_SlCol;
+};
+
+class TJGdata {
+  friend struct TJGdataProbe; // tests reach the private state through this
+
+  // Writer state: while reading, the attributes in force and the capture flags;
+  // while writing, the state last written and the force flags.
+  bool w_FlgLGrp = false, w_FlgLay = false, w_FlgCol = false, w_FlgLtp = false,
+       w_FlgWid = false, w_FlgMjs = false, w_FlgMbs = false, w_FlgFont = false,
+       w_FlgPCol = false, w_FlgSCol = false;
+  int32_t w_IPNo = 0;
+  int32_t w_LGrp = 0, w_Lay = 0, w_Col = 0, w_Ltp = 0, w_Wid = 0;
+  int32_t w_Mjs = 0;
+  double w_MjsW = 0, w_MjsH = 0, w_MjsD = 0;
+  int32_t w_MjsC = 0;
+  int32_t w_Mbs = 0;
+  std::u16string w_Font;
+  int32_t w_Attr = 0;
+  int32_t w_CrvNo = 0;
+  bool w_CrvFl = false;
+  bool w_DimFl = false;
+  int32_t w_PtCol = 0, w_SlCol = 0;
+
+public:
+  // Header values and tables.
+  bool MojiCode = false; // the exchange file was read as UTF-8 (with its mark)
+  double Jikukaku = 0;   // axis angle ("hk")
+  std::u16string ZumenFile;
+  double LGrpScale[16] = {};
+  double ZumenXsize = 0, ZumenYsize = 0;
+  TJwwMojisyu Mojisyu[11] = {}; // indexed 1..10; slot 0 unused
+  int32_t RGB[357] = {};        // indexed 1..356; slot 0 unused
+  bool Zusun = false;           // sizes are paper millimetres ("bz")
+  double AreaX1 = 0, AreaY1 = 0, AreaX2 = 0, AreaY2 = 0;
+
+  // The host's current settings when the tool started.
+  int32_t CurLGrp = 0, CurLay = 0, CurCol = 0, CurLtp = 0, CurWid = 0, CurMjs = 0;
+  double CurMjsW = 0, CurMjsH = 0, CurMjsD = 0;
+  int32_t CurMjsC = 0;
+  std::u16string CurFont;
+
+  // Indicated points (1..99 used) and flags.
+  std::vector<TJwwIndPoint> IPoints;
+  int32_t IPointN = 0;
+  bool WidF = false; // the file carried a line-width line
+
+  // Layer tables; layer Lay of group LGrp is element LGrp * 16 + Lay.
+  std::vector<int32_t> LGrpStat;
+  std::vector<std::u16string> LGrpName;
+  std::vector<int32_t> LayStat;
+  std::vector<std::u16string> LayName;
+
+  // Entity store: the order list, then one count and one array per kind. An
+  // array's length is the smallest multiple of 1000 not below its count.
+  int32_t EntN = 0;
+  std::vector<TJwwEntNo> EntNo;
+  int32_t EntLineN = 0;
+  std::vector<TJwwEntLine> EntLine;
+  TJwwEntLine EntSunLine; // the pending dimension line
+  int32_t EntCircN = 0;
+  std::vector<TJwwEntCircle> EntCirc;
+  int32_t EntArcN = 0;
+  std::vector<TJwwEntArc> EntArc;
+  int32_t EntTextN = 0;
+  std::vector<TJwwEntText> EntText;
+  int32_t EntPntN = 0;
+  std::vector<TJwwEntPnt> EntPnt;
+  int32_t EntMarkN = 0;
+  std::vector<TJwwEntMark> EntMark;
+  int32_t EntDimN = 0;
+  std::vector<TJwwEntDim> EntDim;
+  int32_t EntBlkN = 0;
+  std::vector<TJwwEntBlk> EntBlk;
+  int32_t EntSld2N = 0;
+  std::vector<TJwwEntSld2> EntSld2;
+  int32_t EntSld3N = 0;
+  std::vector<TJwwEntSld3> EntSld3;
+  int32_t EntSld4N = 0;
+  std::vector<TJwwEntSld4> EntSld4;
+  int32_t EntSldCN = 0;
+  std::vector<TJwwEntSldC> EntSldC;
+  int32_t EntSldEN = 0;
+  std::vector<TJwwEntSldC> EntSldE;
+  int32_t EntSldON = 0;
+  std::vector<TJwwEntSldD> EntSldO;
+  int32_t EntSldGN = 0;
+  std::vector<TJwwEntSldD> EntSldG;
+
+  // Command buffer and pending polyline.
+  int32_t t_MemN = 0;
+  std::vector<std::u16string> t_Mem; // length is a capacity; t_MemN lines in use
+  int32_t t_PLineN = 0;
+  std::vector<TJwwPLine> t_PLine;
+
+  // Display colours of the last colour setters.
+  int32_t aCol = 0, aSCol = 0;
+
+  // --- model and file frame ---
+  TJGdata();          // every field zero, then DataInit
+  virtual ~TJGdata(); // DataFree
+  TJGdata(const TJGdata&) = default;
+  TJGdata& operator=(const TJGdata&) = default;
+
+  void DataInit();
+  void DataFree();
+  void SetEntNo(int32_t a_yn, int32_t a_no);
+  void SetEntAttr(TJwwEntAttr& at) const;
+  void CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2) const;
+  bool OpenTempFile(std::u16string_view fn); // false in every case
+  void S_Init();
+  TJwwWriterState GetWriterState() const;
+
+  // --- command buffer and state commands ---
+  void StopJwwGaibu();
+  bool SaveTempFile(std::u16string_view fn); // false in every case
+  void SendMem(std::u16string_view s);
+  void S_Comment(std::u16string_view s);
+  void S_Area();
+  void S_LGrp(int32_t lgrp);
+  void S_Lay(int32_t lay);
+  void S_Col(int32_t col, int32_t mode);
+  void S_Ltp(int32_t ltp, int32_t mode);
+  void S_Wid(int32_t wid);
+  void S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode);
+  void S_Mbs(int32_t mbs);
+  void S_Font(std::u16string_view fnt);
+  void S_PCol(int32_t col, int32_t mode);
+  void S_SCol(int32_t col);
+  void S_SColRGB(int32_t r, int32_t g, int32_t b);
+  void S_Attr(int32_t att);
+  void S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5);
+  void S_Attr(int32_t at1, int32_t at2, int32_t at3, int32_t at4, int32_t at5);
+
+  // --- entity commands ---
+  void S_Line(double x1, double y1, double x2, double y2);
+  void S_PLineStart();
+  void S_PLineEnd();
+  void S_PLine();
+  void S_PLineReset();
+  void S_PLineSet(double px1, double py1, double px2, double py2);
+  void S_Ten(double x, double y);
+  void S_Mark(double x, double y, double bai, double ang, int32_t cod);
+  void S_Circle(double x, double y, double r);
+  void S_Arc(double x, double y, double r, double sa, double ea, double h, double ka);
+  void S_Text(int32_t no, double x1, double y1, double x2, double y2, std::u16string_view m);
+  void S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
+             double ty2, std::u16string_view m);
+  void S_Solid2(double x1, double y1, double x2, double y2);
+  void S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3);
+  void S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                double y4);
+  void S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
+                int32_t cod);
+  void S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
+                int32_t cod);
+  void S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
+                double ri);
+  void S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
+                double ri);
+
+  // --- re-emission of the model ---
+  void S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+                int32_t a7, int32_t a8);
+  void S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+                 int32_t a7, int32_t a8);
+
+  // --- adding entities to the model ---
+  void A_LGrp(int32_t lgrp);
+  void A_Lay(int32_t lay);
+  void A_Col(int32_t col, int32_t mode);
+  void A_Ltp(int32_t ltp, int32_t mode);
+  void A_Wid(int32_t wid);
+  void A_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode);
+  void A_Mbs(int32_t mbs);
+  void A_Font(std::u16string_view fnt);
+  void A_PCol(int32_t col, int32_t mode);
+  void A_SCol(int32_t col);
+  void A_SColRGB(int32_t r, int32_t g, int32_t b);
+  void A_Attr(int32_t att);
+  int32_t GetColorDisp(int32_t col) const;
+
+  void A_Line(double ax1, double ay1, double ax2, double ay2);
+  void A_Line(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2);
+  void A_Ten(double ax, double ay);
+  void A_Ten(const TJwwEntAttr& at, double ax, double ay);
+  void A_Mark(double ax, double ay, double abai, double aang, int32_t acod);
+  void A_Mark(const TJwwEntAttr& at, double ax, double ay, double abai, double aang, int32_t acod);
+  void A_Circle(double ax, double ay, double ar);
+  void A_Circle(const TJwwEntAttr& at, double ax, double ay, double ar);
+  void A_Arc(double ax, double ay, double ar, double asa, double aea, double ah, double aka);
+  void A_Arc(const TJwwEntAttr& at, double ax, double ay, double ar, double asa, double aea,
+             double ah, double aka);
+  void A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2, std::u16string_view am);
+  void A_Text(const TJwwEntAttr& at, int32_t ano, double ax1, double ay1, double ax2, double ay2,
+              std::u16string_view am);
+  void A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1, double tx2,
+             double ty2, std::u16string_view m);
+  void A_Dim(const TJwwEntAttr& at, double lx1, double ly1, double lx2, double ly2, double tx1,
+             double ty1, double tx2, double ty2, std::u16string_view m);
+  void A_Solid2(double ax1, double ay1, double ax2, double ay2);
+  void A_Solid2(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2);
+  void A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3);
+  void A_Solid3(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2, double ax3,
+                double ay3);
+  void A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3, double ax4,
+                double ay4);
+  void A_Solid4(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2, double ax3,
+                double ay3, double ax4, double ay4);
+  void A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
+                int32_t acod);
+  void A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, double ah, double aka,
+                double asa, double ada, int32_t acod);
+  void A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
+                int32_t acod);
+  void A_SolidD(const TJwwEntAttr& at, double ax, double ay, double ar, double ah, double aka,
+                double asa, double ada, int32_t acod);
+  void A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
+                double ari);
+  void A_SolidO(const TJwwEntAttr& at, double ax, double ay, double ar, double ah, double aka,
+                double asa, double ada, double ari);
+  void A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
+                double ari);
+  void A_SolidG(const TJwwEntAttr& at, double ax, double ay, double ar, double ah, double aka,
+                double asa, double ada, double ari);
+
+private:
+  void ParseTempLine(std::u16string_view line);
+  int32_t IndexToCol(int32_t index) const;
+  int32_t IndexToLtp(int32_t index) const;
+
+  // Emitters of the re-emission, one per kind.
+  void S_EntLine(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
+  bool S_EntLineP(int32_t no, int32_t p, int32_t& crv, int32_t a1, int32_t a2, int32_t a3,
+                  int32_t a4, int32_t a5);
+  void S_EntCirc(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
+  void S_EntArc(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
+  void S_EntText(int32_t no, int32_t a1, int32_t a2, int32_t a6, int32_t a7);
+  void S_EntPnt(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a5);
+  void S_EntMark(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a5);
+  void S_EntDim(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5,
+                int32_t a6, int32_t a7);
+  void S_EntSld2(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8, int32_t a5);
+  void S_EntSld3(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
+  void S_EntSld4(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
+  void S_EntSldC(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
+  void S_EntSldE(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8, int32_t a5);
+  void S_EntSldO(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
+  void S_EntSldG(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
+};
+
+} // namespace JwwGaibu

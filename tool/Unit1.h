@@ -1,0 +1,51 @@
+// Unit1: the circle tool's dialog logic (TForm1), its settings file and the
+// circle run, written against the abstract dialog of Dialog.h.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Dialog.h"
+#include "JwwGaibu.h"
+
+// One served centre of the circle run.
+struct T1pField {
+  double x = 0;
+  double y = 0;
+  int32_t mode = 0;
+};
+
+class TForm1 {
+public:
+  explicit TForm1(TDialog& dialog);
+  ~TForm1();
+
+  // Event handlers.
+  void FormShow();
+  void Button1Click(); // OK
+  void Button2Click(); // Cancel
+  void FormClose();    // the window closes, for any reason
+
+  // Fields, in declaration order.
+  std::u16string DatFile;
+  bool OKflag = false;
+  int32_t Fmx = 50, Fmy = 50;
+  int32_t col = 0, ltp = 0, wid = 0, stp = 0, tm1 = 0;
+  double r1 = 10, r2 = 0, r3 = 0;
+  std::vector<T1pField> pnt;
+  int32_t pnn = 0;
+  std::unique_ptr<JwwGaibu::TJGdata> JG;
+
+  void OpenDatFile();
+  void SaveDatFile();
+  void RunGaibuProc();
+
+private:
+  void PutCircles(double x, double y, double r);
+  TDialog& Dialog;
+};
+
+// The folder of the program file, ending in the path separator.
+extern std::u16string AppPath;

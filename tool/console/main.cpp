@@ -1,0 +1,2 @@
+// Placeholder: the console front end comes with its own change.
+int main() { return 0; }

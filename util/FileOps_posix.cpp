@@ -1,0 +1,9 @@
+// Placeholder: filled in by its own change.
+#include "MyFunc.h"
+
+namespace MyFunc {
+
+bool FileExistsSafe(std::u16string_view /*fn*/) { return {}; }
+bool DeleteFileSafe(std::u16string_view /*fn*/) { return {}; }
+
+} // namespace MyFunc

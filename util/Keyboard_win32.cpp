@@ -1,0 +1,8 @@
+// Placeholder: filled in by its own change.
+#include "MyFunc.h"
+
+namespace MyFunc {
+
+bool EscPressed() { return {}; }
+
+} // namespace MyFunc

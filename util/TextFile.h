@@ -1,0 +1,61 @@
+// Text files as lists of lines, in the encodings the host and the tool use:
+// reading with byte-order-mark detection (otherwise the system's ANSI code page),
+// writing with CR LF as UTF-8 with a mark or in the ANSI code page. Files are
+// replaced whole: a temporary file in the same folder is renamed over the target.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace MyFunc {
+
+enum class TTextEncoding {
+  Ansi,    // no byte-order mark: the system's ANSI code page (932 off Windows)
+  Utf8Bom, // EF BB BF
+  Utf16LE, // FF FE
+  Utf16BE, // FE FF
+};
+
+// Reads the whole file at path and decodes it by its byte-order mark (the mark is
+// not part of the text). Bytes that do not decode become U+FFFD. Returns false
+// when the file cannot be opened or read; text and encoding are then untouched.
+bool ReadTextFile(std::u16string_view path, std::u16string& text, TTextEncoding& encoding);
+
+// Calls f(std::u16string_view line) for every line of text, first to last. Lines
+// end at CR LF, LF or a lone CR; the breaks are not part of the lines; a break at
+// the very end adds no empty line.
+template <class F> void ForEachLine(std::u16string_view text, F&& f) {
+  size_t start = 0;
+  const size_t n = text.size();
+  size_t i = 0;
+  while (i < n) {
+    const char16_t c = text[i];
+    if (c == u'\r' || c == u'\n') {
+      f(text.substr(start, i - start));
+      i += (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ? 2 : 1;
+      start = i;
+    } else {
+      ++i;
+    }
+  }
+  if (start < n) f(text.substr(start));
+}
+
+std::vector<std::u16string> SplitLines(std::u16string_view text);
+
+// Writes every line followed by CR LF, as UTF-8 with the mark (utf8Bom) or in the
+// ANSI code page (a character it cannot hold becomes "?"), replacing path whole.
+// Returns false on any failure; then no temporary file is left behind and the
+// previous file at path, if any, is as it was.
+bool WriteTextFile(std::u16string_view path, std::span<const std::u16string> lines, bool utf8Bom);
+
+// Conversions at the edges (files, console, system calls).
+std::string Utf16ToUtf8(std::u16string_view s);        // lone surrogates become U+FFFD
+std::u16string Utf8ToUtf16(std::string_view s);        // invalid bytes become U+FFFD
+std::u16string AnsiToUtf16(std::string_view bytes);    // invalid bytes become U+FFFD
+std::string Utf16ToAnsi(std::u16string_view s);        // unmappable characters become "?"
+
+} // namespace MyFunc
