@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs everything the build and the tests need on a fresh Debian machine.
+set -euo pipefail
+export DEBIAN_FRONTEND=noninteractive
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends \
+  cmake ninja-build g++ clang libclang-rt-14-dev \
+  libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev \
+  g++-mingw-w64-x86-64-posix \
+  wine wine64 xvfb xdotool x11-apps imagemagick fonts-noto-cjk locales \
+  python3 >/dev/null
+# Wine takes its ANSI code page from the locale: ja_JP.UTF-8 gives code page 932,
+# the one the host writes.
+if ! locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; then
+  grep -q '^ja_JP.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null ||
+    echo "ja_JP.UTF-8 UTF-8" | $SUDO tee -a /etc/locale.gen >/dev/null
+  $SUDO locale-gen >/dev/null
+fi
