@@ -1,10 +1,92 @@
-// Placeholder: filled in by its own change.
+// The command buffer: the lines collected for the host, and the exchange file
+// written back from them.
+#include <algorithm>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "CommandLine.h"
 #include "JwwGaibu.h"
+#include "MyFunc.h"
+#include "TextFile.h"
 
 namespace JwwGaibu {
 
-void TJGdata::StopJwwGaibu() {}
-bool TJGdata::SaveTempFile(std::u16string_view /*fn*/) { return {}; }
-void TJGdata::SendMem(std::u16string_view /*s*/) {}
+std::u16string& LineScratch() {
+  thread_local std::u16string scratch;
+  scratch.clear();
+  return scratch;
+}
+
+namespace {
+
+bool HasLineBreak(const std::u16string& s) {
+  // A plain reduction the compiler can vectorise: the buffer is scanned once per
+  // save, and nearly every line is free of breaks.
+  bool found = false;
+  for (const char16_t c : s) found |= (c == u'\r') | (c == u'\n');
+  return found;
+}
+
+// The host splits the file at CR and at LF, so a break inside a stored line
+// would turn the rest of it into a command line of its own. The host's reader
+// drops control characters inside a text anyway, so the line reads the same
+// without them.
+std::u16string WithoutLineBreaks(const std::u16string& s) {
+  std::u16string out;
+  out.reserve(s.size());
+  for (const char16_t c : s)
+    if (c != u'\r' && c != u'\n') out += c;
+  return out;
+}
+
+bool WriteLines(std::u16string_view fn, std::span<const std::u16string> lines, bool utf8Bom) {
+  if (std::none_of(lines.begin(), lines.end(), HasLineBreak))
+    return MyFunc::WriteTextFile(fn, lines, utf8Bom);
+  std::vector<std::u16string> clean;
+  clean.reserve(lines.size());
+  for (const std::u16string& s : lines) clean.push_back(HasLineBreak(s) ? WithoutLineBreaks(s) : s);
+  return MyFunc::WriteTextFile(fn, clean, utf8Bom);
+}
+
+} // namespace
+
+void TJGdata::StopJwwGaibu() {
+  t_MemN = 0;
+  std::vector<std::u16string>().swap(t_Mem);
+}
+
+bool TJGdata::SaveTempFile(std::u16string_view fn) {
+  bool written = false;
+  try {
+    const size_t n = t_MemN > 0 ? std::min(static_cast<size_t>(t_MemN), t_Mem.size()) : 0;
+    if (n == 0) {
+      static const std::u16string kEmpty[1] = {u"hq"};
+      written = WriteLines(fn, kEmpty, MojiCode);
+    } else {
+      written = WriteLines(fn, std::span<const std::u16string>(t_Mem.data(), n), MojiCode);
+    }
+  } catch (...) {
+    written = false;
+  }
+  // The host reads this file back as drawing commands as soon as the tool ends:
+  // a file left as it wrote it would give it its own selection back as new
+  // entities.
+  if (!written && MyFunc::FileExistsSafe(fn)) MyFunc::DeleteFileSafe(fn);
+  return false;
+}
+
+void TJGdata::SendMem(std::u16string_view s) {
+  const int32_t n = (t_MemN > 0 ? t_MemN : 0) + 1;
+  if (n % 1000 == 1 || t_Mem.size() < static_cast<size_t>(n)) {
+    // s may lie inside the buffer itself: copy it before the storage moves.
+    std::u16string line(s);
+    t_Mem.resize(static_cast<size_t>(n) + 999);
+    t_Mem[static_cast<size_t>(n) - 1] = std::move(line);
+  } else {
+    t_Mem[static_cast<size_t>(n) - 1].assign(s);
+  }
+  t_MemN = n;
+}
 
 } // namespace JwwGaibu

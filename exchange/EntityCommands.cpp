@@ -1,26 +1,302 @@
-// Placeholder: filled in by its own change.
+// The entity commands: one drawing entity to its command line (three for a
+// dimension), in the forms the host reads. A degenerate entity writes nothing.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "CommandLine.h"
 #include "JwwGaibu.h"
+#include "MyFunc.h"
 
 namespace JwwGaibu {
 
-void TJGdata::S_Line(double /*x1*/, double /*y1*/, double /*x2*/, double /*y2*/) {}
-void TJGdata::S_PLineStart() {}
-void TJGdata::S_PLineEnd() {}
-void TJGdata::S_PLine() {}
-void TJGdata::S_PLineReset() {}
-void TJGdata::S_PLineSet(double /*px1*/, double /*py1*/, double /*px2*/, double /*py2*/) {}
-void TJGdata::S_Ten(double /*x*/, double /*y*/) {}
-void TJGdata::S_Mark(double /*x*/, double /*y*/, double /*bai*/, double /*ang*/, int32_t /*cod*/) {}
-void TJGdata::S_Circle(double /*x*/, double /*y*/, double /*r*/) {}
-void TJGdata::S_Arc(double /*x*/, double /*y*/, double /*r*/, double /*sa*/, double /*ea*/, double /*h*/, double /*ka*/) {}
-void TJGdata::S_Text(int32_t /*no*/, double /*x1*/, double /*y1*/, double /*x2*/, double /*y2*/, std::u16string_view /*m*/) {}
-void TJGdata::S_Dim(double /*lx1*/, double /*ly1*/, double /*lx2*/, double /*ly2*/, double /*tx1*/, double /*ty1*/, double /*tx2*/, double /*ty2*/, std::u16string_view /*m*/) {}
-void TJGdata::S_Solid2(double /*x1*/, double /*y1*/, double /*x2*/, double /*y2*/) {}
-void TJGdata::S_Solid3(double /*x1*/, double /*y1*/, double /*x2*/, double /*y2*/, double /*x3*/, double /*y3*/) {}
-void TJGdata::S_Solid4(double /*x1*/, double /*y1*/, double /*x2*/, double /*y2*/, double /*x3*/, double /*y3*/, double /*x4*/, double /*y4*/) {}
-void TJGdata::S_SolidC(double /*x*/, double /*y*/, double /*r*/, double /*h*/, double /*ka*/, double /*sa*/, double /*da*/, int32_t /*cod*/) {}
-void TJGdata::S_SolidD(double /*x*/, double /*y*/, double /*r*/, double /*h*/, double /*ka*/, double /*sa*/, double /*da*/, int32_t /*cod*/) {}
-void TJGdata::S_SolidO(double /*x*/, double /*y*/, double /*r*/, double /*h*/, double /*ka*/, double /*sa*/, double /*da*/, double /*ri*/) {}
-void TJGdata::S_SolidG(double /*x*/, double /*y*/, double /*r*/, double /*h*/, double /*ka*/, double /*sa*/, double /*da*/, double /*ri*/) {}
+namespace {
+
+constexpr double kEps = 1e-10;
+
+// Two points coincide when both differences are strictly below the tolerance.
+bool Coincide(double x1, double y1, double x2, double y2) {
+  return std::fabs(x1 - x2) < kEps && std::fabs(y1 - y2) < kEps;
+}
+
+// A value counts as zero up to and including the tolerance.
+bool IsZero(double v) { return std::fabs(v) <= kEps; }
+
+// A radius is too small up to and including the tolerance; a negative one is too.
+bool TooSmall(double r) { return r <= kEps; }
+
+// A text is blank when nothing is left after removing blanks and control units.
+bool IsBlank(std::u16string_view m) { return MyFunc::StripBlanks(m).empty(); }
+
+std::u16string_view TextKeyword(int32_t no) {
+  switch (no) {
+  case 1:
+    return u"cv";
+  case 2:
+    return u"cs";
+  case 3:
+    return u"cr";
+  case 4:
+    return u"co";
+  case 5:
+    return u"cp";
+  case 6:
+    return u"ct";
+  case 7:
+    return u"ck";
+  case 8:
+    return u"cz";
+  case 9:
+    return u"c2";
+  default:
+    return u"ch";
+  }
+}
+
+// The four numbers of a line command: no keyword, single blanks between them.
+void AddFour(std::u16string& s, double x1, double y1, double x2, double y2) {
+  AddReal(s, x1);
+  AddField(s, y1);
+  AddField(s, x2);
+  AddField(s, y2);
+}
+
+// The dimension text for a blank one: the line's length, taken to the nearest
+// multiple of 1e-10 (halves up) in the wider type so the step itself adds no
+// error of its own.
+std::u16string DimLengthText(double lx1, double ly1, double lx2, double ly2) {
+  const long double len = MyFunc::PointDistance(lx1, ly1, lx2, ly2);
+  const long double q = std::trunc(len / 1e-10L + 0.5L) * 1e-10L;
+  return MyFunc::FloatToText(static_cast<double>(q));
+}
+
+} // namespace
+
+void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
+  if (Coincide(x1, y1, x2, y2)) return;
+  std::u16string& line = LineScratch();
+  AddFour(line, x1, y1, x2, y2);
+  SendMem(line);
+}
+
+void TJGdata::S_PLineStart() { SendMem(u"pl"); }
+
+void TJGdata::S_PLineEnd() { SendMem(u"#"); }
+
+void TJGdata::S_PLine() {
+  const size_t n = t_PLineN > 0 ? std::min(static_cast<size_t>(t_PLineN), t_PLine.size()) : 0;
+  if (n == 0) return;
+  if (n == 1) {
+    const TJwwPLine& p = t_PLine[0];
+    S_Line(p.x1, p.y1, p.x2, p.y2);
+    return;
+  }
+  S_PLineStart();
+  for (size_t i = 0; i < n; ++i) {
+    const TJwwPLine& p = t_PLine[i];
+    S_Line(p.x1, p.y1, p.x2, p.y2);
+  }
+  S_PLineEnd();
+}
+
+void TJGdata::S_PLineReset() {
+  t_PLineN = 0;
+  std::vector<TJwwPLine>().swap(t_PLine);
+}
+
+void TJGdata::S_PLineSet(double px1, double py1, double px2, double py2) {
+  t_PLineN = (t_PLineN > 0 ? t_PLineN : 0) + 1;
+  t_PLine.resize(static_cast<size_t>(t_PLineN));
+  t_PLine.back() = TJwwPLine{px1, py1, px2, py2};
+}
+
+void TJGdata::S_Ten(double x, double y) {
+  std::u16string& line = LineScratch();
+  line += u"pt";
+  AddField(line, x);
+  AddField(line, y);
+  SendMem(line);
+}
+
+void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) {
+  if (cod < -7 || cod > 11) cod = -3;
+  if (IsZero(bai)) bai = 1;
+  std::u16string& line = LineScratch();
+  line += u"pt";
+  AddField(line, x);
+  AddField(line, y);
+  AddField(line, bai);
+  AddField(line, ang);
+  AddIntField(line, cod);
+  SendMem(line);
+}
+
+void TJGdata::S_Circle(double x, double y, double r) {
+  if (TooSmall(r)) return;
+  std::u16string& line = LineScratch();
+  line += u"ci";
+  AddField(line, x);
+  AddField(line, y);
+  AddField(line, r);
+  SendMem(line);
+}
+
+void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) {
+  if (TooSmall(r) || IsZero(h)) return;
+  std::u16string& line = LineScratch();
+  line += u"ci";
+  AddField(line, x);
+  AddField(line, y);
+  AddField(line, r);
+  AddField(line, sa);
+  AddField(line, ea);
+  AddField(line, h);
+  AddField(line, ka);
+  SendMem(line);
+}
+
+void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2,
+                     std::u16string_view m) {
+  if ((IsZero(x2) && IsZero(y2)) || IsBlank(m)) return;
+  std::u16string& line = LineScratch();
+  line += TextKeyword(no);
+  AddField(line, x1);
+  AddField(line, y1);
+  AddField(line, x2);
+  AddField(line, y2);
+  // The double quote hands the rest of the line, blanks included, to the text.
+  line += u" \"";
+  line += m;
+  SendMem(line);
+}
+
+void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
+                    double tx2, double ty2, std::u16string_view m) {
+  if (Coincide(lx1, ly1, lx2, ly2) || (IsZero(tx2) && IsZero(ty2))) return;
+  std::u16string lengthText;
+  if (IsBlank(m)) {
+    lengthText = DimLengthText(lx1, ly1, lx2, ly2);
+    m = lengthText;
+  }
+  SendMem(u"msg");
+  std::u16string& line = LineScratch();
+  AddFour(line, lx1, ly1, lx2, ly2);
+  SendMem(line);
+  line.clear();
+  line += u"cs";
+  AddField(line, tx1);
+  AddField(line, ty1);
+  AddField(line, tx2);
+  AddField(line, ty2);
+  line += u" \"";
+  line += m;
+  SendMem(line);
+}
+
+void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
+  if (Coincide(x1, y1, x2, y2)) return;
+  std::u16string& line = LineScratch();
+  line += u"sl";
+  AddField(line, x1);
+  AddField(line, y1);
+  AddField(line, x2);
+  AddField(line, y2);
+  SendMem(line);
+}
+
+void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
+  if (Coincide(x1, y1, x2, y2) || Coincide(x1, y1, x3, y3) || Coincide(x2, y2, x3, y3)) return;
+  std::u16string& line = LineScratch();
+  line += u"sl";
+  AddField(line, x1);
+  AddField(line, y1);
+  AddField(line, x2);
+  AddField(line, y2);
+  AddField(line, x3);
+  AddField(line, y3);
+  SendMem(line);
+}
+
+void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                       double y4) {
+  // Coinciding corners reduce the solid to three corners, or to nothing when the
+  // corners that coincide are opposite ones.
+  if (Coincide(x1, y1, x2, y2)) return S_Solid3(x1, y1, x3, y3, x4, y4);
+  if (Coincide(x1, y1, x3, y3)) return;
+  if (Coincide(x1, y1, x4, y4)) return S_Solid3(x1, y1, x2, y2, x3, y3);
+  if (Coincide(x2, y2, x3, y3)) return S_Solid3(x1, y1, x2, y2, x4, y4);
+  if (Coincide(x2, y2, x4, y4)) return;
+  if (Coincide(x3, y3, x4, y4)) return S_Solid3(x1, y1, x2, y2, x3, y3);
+  std::u16string& line = LineScratch();
+  line += u"sl";
+  AddField(line, x1);
+  AddField(line, y1);
+  AddField(line, x2);
+  AddField(line, y2);
+  AddField(line, x3);
+  AddField(line, y3);
+  AddField(line, x4);
+  AddField(line, y4);
+  SendMem(line);
+}
+
+namespace {
+
+// "sc", "se", "so" and "sg": centre, radius, flatness and tilt, then the two
+// angles; the last field is the code or the second radius.
+void AddRoundSolid(std::u16string& line, std::u16string_view keyword, double x, double y, double r,
+                   double h, double ka, double sa, double da) {
+  line += keyword;
+  AddField(line, x);
+  AddField(line, y);
+  AddField(line, r);
+  AddField(line, h);
+  AddField(line, ka);
+  AddField(line, sa);
+  AddField(line, da);
+}
+
+// The second radius of "so" and "sg" lies strictly inside the first.
+bool BadInnerRadius(double r, double ri) { return ri <= kEps || !(ri < r - kEps); }
+
+} // namespace
+
+void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
+                       int32_t cod) {
+  if (TooSmall(r) || IsZero(h)) return;
+  if (cod != 100 && cod != 5 && cod != 0 && cod != -1) return;
+  std::u16string& line = LineScratch();
+  AddRoundSolid(line, u"sc", x, y, r, h, ka, sa, da);
+  AddIntField(line, cod);
+  SendMem(line);
+}
+
+void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
+                       int32_t cod) {
+  if (TooSmall(r) || IsZero(h)) return;
+  if (cod != 100 && cod != 0) return;
+  std::u16string& line = LineScratch();
+  AddRoundSolid(line, u"se", x, y, r, h, ka, sa, da);
+  AddIntField(line, cod);
+  SendMem(line);
+}
+
+void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
+                       double ri) {
+  if (TooSmall(r) || BadInnerRadius(r, ri) || IsZero(h)) return;
+  std::u16string& line = LineScratch();
+  AddRoundSolid(line, u"so", x, y, r, h, ka, sa, da);
+  AddField(line, ri);
+  SendMem(line);
+}
+
+void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
+                       double ri) {
+  if (TooSmall(r) || BadInnerRadius(r, ri) || IsZero(h)) return;
+  std::u16string& line = LineScratch();
+  AddRoundSolid(line, u"sg", x, y, r, h, ka, sa, da);
+  AddField(line, ri);
+  SendMem(line);
+}
 
 } // namespace JwwGaibu

@@ -1,25 +1,232 @@
-// Placeholder: filled in by its own change.
+// The state commands: each sets one of the host's drawing attributes for the
+// entity commands after it, and writes its line only when the attribute changes
+// or its force flag asks for it.
+#include <charconv>
+#include <cstdint>
+
+#include "CommandLine.h"
 #include "JwwGaibu.h"
+#include "MyFunc.h"
 
 namespace JwwGaibu {
 
-void TJGdata::S_Comment(std::u16string_view /*s*/) {}
-void TJGdata::S_Area() {}
-void TJGdata::S_LGrp(int32_t /*lgrp*/) {}
-void TJGdata::S_Lay(int32_t /*lay*/) {}
-void TJGdata::S_Col(int32_t /*col*/, int32_t /*mode*/) {}
-void TJGdata::S_Ltp(int32_t /*ltp*/, int32_t /*mode*/) {}
-void TJGdata::S_Wid(int32_t /*wid*/) {}
-void TJGdata::S_Mjs(int32_t /*mjs*/, double /*mw*/, double /*mh*/, double /*md*/, int32_t /*col*/, int32_t /*mode*/) {}
-void TJGdata::S_Mbs(int32_t /*mbs*/) {}
-void TJGdata::S_Font(std::u16string_view /*fnt*/) {}
-void TJGdata::S_PCol(int32_t /*col*/, int32_t /*mode*/) {}
-void TJGdata::S_SCol(int32_t /*col*/) {}
-void TJGdata::S_SColRGB(int32_t /*r*/, int32_t /*g*/, int32_t /*b*/) {}
-void TJGdata::S_Attr(int32_t /*att*/) {}
-void TJGdata::S_Attr(bool /*at1*/, bool /*at2*/, bool /*at3*/, bool /*at4*/, bool /*at5*/) {}
-void TJGdata::S_Attr(int32_t /*at1*/, int32_t /*at2*/, int32_t /*at3*/, int32_t /*at4*/, int32_t /*at5*/) {}
-int32_t TJGdata::IndexToCol(int32_t /*index*/) const { return {}; }
-int32_t TJGdata::IndexToLtp(int32_t /*index*/) const { return {}; }
+namespace {
+
+// Upper-case hexadecimal without leading zeros; a negative value gives the
+// eight digits of its 32-bit pattern.
+void AddHex(std::u16string& s, int32_t v) {
+  char buf[8];
+  const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<uint32_t>(v), 16);
+  for (const char* p = buf; p != res.ptr; ++p)
+    s += static_cast<char16_t>(*p >= 'a' ? *p - 'a' + 'A' : *p);
+}
+
+void AddInt(std::u16string& s, int32_t v) { s += MyFunc::IntToText(v); }
+
+// A list position can be any Integer; beyond the last entry the numbers go on
+// without bound, wrapping like the host's 32-bit arithmetic instead of
+// overflowing.
+int32_t Offset(int32_t index, uint32_t add) {
+  return static_cast<int32_t>(static_cast<uint32_t>(index) + add);
+}
+
+} // namespace
+
+int32_t TJGdata::IndexToCol(int32_t index) const {
+  if (index <= 0) return CurCol;
+  if (index <= 9) return index;
+  return Offset(index, 91); // the "SXF-" colours 1 to 256 are 101 to 356
+}
+
+int32_t TJGdata::IndexToLtp(int32_t index) const {
+  if (index <= 0) return CurLtp;
+  if (index <= 9) return index;
+  if (index <= 18) return index + 1; // random lines 11 to 15, double-length types 16 to 19
+  return Offset(index, 12);          // the "SXF-" line types 1 to 32 are 31 to 62
+}
+
+void TJGdata::S_Comment(std::u16string_view s) {
+  std::u16string& line = LineScratch();
+  line += u"h#";
+  line += s;
+  SendMem(line);
+}
+
+void TJGdata::S_Area() {
+  std::u16string& line = LineScratch();
+  line += u"hn";
+  AddField(line, AreaX1);
+  AddField(line, AreaY1);
+  AddField(line, AreaX2);
+  AddField(line, AreaY2);
+  SendMem(line);
+}
+
+void TJGdata::S_LGrp(int32_t lgrp) {
+  if (!w_FlgLGrp && lgrp == w_LGrp) return;
+  std::u16string& line = LineScratch();
+  line += u"lg";
+  AddHex(line, lgrp);
+  SendMem(line);
+  w_LGrp = lgrp;
+  w_FlgLGrp = false;
+  // The host's layer line refers to the group in force: after a group line the
+  // layer is written again even when its number is the same.
+  w_FlgLay = true;
+}
+
+void TJGdata::S_Lay(int32_t lay) {
+  if (!w_FlgLay && lay == w_Lay) return;
+  std::u16string& line = LineScratch();
+  line += u"ly";
+  AddHex(line, lay);
+  SendMem(line);
+  w_Lay = lay;
+  w_FlgLay = false;
+}
+
+void TJGdata::S_Col(int32_t col, int32_t mode) {
+  if (mode == 1) col = IndexToCol(col);
+  if (!w_FlgCol && col == w_Col) return;
+  std::u16string& line = LineScratch();
+  line += u"lc";
+  AddInt(line, col);
+  SendMem(line);
+  w_Col = col;
+  w_FlgCol = false;
+  w_FlgSCol = false;
+}
+
+void TJGdata::S_Ltp(int32_t ltp, int32_t mode) {
+  if (mode == 1) ltp = IndexToLtp(ltp);
+  if (!w_FlgLtp && ltp == w_Ltp) return;
+  std::u16string& line = LineScratch();
+  line += u"lt";
+  AddInt(line, ltp);
+  SendMem(line);
+  w_Ltp = ltp;
+  w_FlgLtp = false;
+}
+
+void TJGdata::S_Wid(int32_t wid) {
+  // A host that sent no line width does not take one back.
+  if (!WidF) return;
+  if (wid == -1) wid = CurWid;
+  if (wid < 0 || wid > 30000) wid = 0;
+  if (!w_FlgWid && wid == w_Wid) return;
+  std::u16string& line = LineScratch();
+  line += u"lw";
+  AddInt(line, wid);
+  SendMem(line);
+  w_Wid = wid;
+  w_FlgWid = false;
+}
+
+void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode) {
+  if (mode == 1) col = IndexToCol(col);
+  if (mjs < 0 || mjs > 10) {
+    mjs = CurMjs;
+    if (mjs == 0) {
+      mw = CurMjsW;
+      mh = CurMjsH;
+      md = CurMjsD;
+      col = CurMjsC;
+    }
+  }
+  const bool changed =
+      w_FlgMjs || mjs != w_Mjs ||
+      (mjs == 0 && (mw != w_MjsW || mh != w_MjsH || md != w_MjsD || col != w_MjsC));
+  if (!changed) return;
+  std::u16string& line = LineScratch();
+  if (mjs == 0) {
+    line += u"cn0 ";
+    AddReal(line, mw);
+    AddField(line, mh);
+    AddField(line, md);
+    AddField(line, static_cast<double>(col));
+    w_MjsW = mw;
+    w_MjsH = mh;
+    w_MjsD = md;
+    w_MjsC = col;
+  } else {
+    line += u"cn";
+    AddInt(line, mjs);
+  }
+  SendMem(line);
+  w_Mjs = mjs;
+  w_FlgMjs = false;
+}
+
+void TJGdata::S_Mbs(int32_t mbs) {
+  if (mbs < 0 || mbs > 8) mbs = 0;
+  if (!w_FlgMbs && mbs == w_Mbs) return;
+  std::u16string& line = LineScratch();
+  line += u"cc";
+  AddInt(line, mbs);
+  SendMem(line);
+  w_Mbs = mbs;
+  w_FlgMbs = false;
+}
+
+void TJGdata::S_Font(std::u16string_view fnt) {
+  if (fnt.empty() || fnt == u"<>") fnt = CurFont;
+  if (!w_FlgFont && fnt == w_Font) return;
+  // The double quote keeps the blanks of the name inside the host's token.
+  std::u16string& line = LineScratch();
+  line += u"cn\"$";
+  line += fnt;
+  SendMem(line);
+  w_Font = fnt;
+  w_FlgFont = false;
+}
+
+void TJGdata::S_PCol(int32_t col, int32_t mode) {
+  if (mode == 1) col = IndexToCol(col);
+  if (!w_FlgPCol && col == w_PtCol) return;
+  std::u16string& line = LineScratch();
+  line += u"pn";
+  AddInt(line, col);
+  SendMem(line);
+  w_PtCol = col;
+  w_FlgPCol = false;
+}
+
+// A solid's colour travels as line colour 10 with its RGB number on the same
+// line, so it is also the line colour in force afterwards.
+void TJGdata::S_SCol(int32_t col) {
+  if (col < 0 || col > 0xFFFFFF) col = 0;
+  if (!w_FlgCol && w_Col == 10 && !w_FlgSCol && col == w_SlCol) return;
+  std::u16string& line = LineScratch();
+  line += u"lc10 ";
+  AddInt(line, col);
+  SendMem(line);
+  w_SlCol = col;
+  w_FlgSCol = false;
+  w_Col = 10;
+  w_FlgCol = false;
+}
+
+void TJGdata::S_SColRGB(int32_t r, int32_t g, int32_t b) {
+  if (r < 0 || r > 255) r = 0;
+  if (g < 0 || g > 255) g = 0;
+  if (b < 0 || b > 255) b = 0;
+  S_SCol(r + 256 * g + 65536 * b);
+}
+
+void TJGdata::S_Attr(int32_t att) {
+  S_Attr((att & 1) != 0, (att & 2) != 0, (att & 4) != 0, (att & 8) != 0, (att & 16) != 0);
+}
+
+void TJGdata::S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5) {
+  if (at1) SendMem(u"z1");
+  if (at2) SendMem(u"z2");
+  if (at3) SendMem(u"z3");
+  if (at4 && !at5) SendMem(u"z4");
+  if (at5) SendMem(u"z5");
+}
+
+void TJGdata::S_Attr(int32_t at1, int32_t at2, int32_t at3, int32_t at4, int32_t at5) {
+  S_Attr(at1 != 0, at2 != 0, at3 != 0, at4 != 0, at5 != 0);
+}
 
 } // namespace JwwGaibu

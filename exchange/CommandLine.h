@@ -1,0 +1,30 @@
+// Internal to the exchange library: building command lines for the buffer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "JwwGaibu.h"
+#include "MyFunc.h"
+
+namespace JwwGaibu {
+
+// The line under construction. It keeps its storage from one command to the
+// next, so building a line allocates nothing of its own; SendMem then stores an
+// exact copy, and a buffer of a million lines holds no slack per line.
+std::u16string& LineScratch();
+
+// Field appenders: a real by FloatToText, an integer by IntToText, each after
+// one blank.
+inline void AddReal(std::u16string& s, double v) { s += MyFunc::FloatToText(v); }
+inline void AddField(std::u16string& s, double v) {
+  s += u' ';
+  AddReal(s, v);
+}
+inline void AddIntField(std::u16string& s, int32_t v) {
+  s += u' ';
+  s += MyFunc::IntToText(v);
+}
+
+} // namespace JwwGaibu
