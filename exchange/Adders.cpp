@@ -1,48 +1,380 @@
-// Placeholder: filled in by its own change.
+// Adding entities to the model by program. Each adder refuses the geometry that
+// its entity command would not write, appends one record with the attributes in
+// force, and enters it in the order list. The overloads with a TJwwEntAttr stamp
+// the new record with those attributes instead and leave the attributes in force.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "EntStore.h"
 #include "JwwGaibu.h"
+#include "MyFunc.h"
 
 namespace JwwGaibu {
 
-void TJGdata::A_LGrp(int32_t /*lgrp*/) {}
-void TJGdata::A_Lay(int32_t /*lay*/) {}
-void TJGdata::A_Col(int32_t /*col*/, int32_t /*mode*/) {}
-void TJGdata::A_Ltp(int32_t /*ltp*/, int32_t /*mode*/) {}
-void TJGdata::A_Wid(int32_t /*wid*/) {}
-void TJGdata::A_Mjs(int32_t /*mjs*/, double /*mw*/, double /*mh*/, double /*md*/, int32_t /*col*/, int32_t /*mode*/) {}
-void TJGdata::A_Mbs(int32_t /*mbs*/) {}
-void TJGdata::A_Font(std::u16string_view /*fnt*/) {}
-void TJGdata::A_PCol(int32_t /*col*/, int32_t /*mode*/) {}
-void TJGdata::A_SCol(int32_t /*col*/) {}
-void TJGdata::A_SColRGB(int32_t /*r*/, int32_t /*g*/, int32_t /*b*/) {}
-void TJGdata::A_Attr(int32_t /*att*/) {}
-int32_t TJGdata::GetColorDisp(int32_t /*col*/) const { return {}; }
-void TJGdata::A_Line(double /*ax1*/, double /*ay1*/, double /*ax2*/, double /*ay2*/) {}
-void TJGdata::A_Line(const TJwwEntAttr& /*at*/, double /*ax1*/, double /*ay1*/, double /*ax2*/, double /*ay2*/) {}
-void TJGdata::A_Ten(double /*ax*/, double /*ay*/) {}
-void TJGdata::A_Ten(const TJwwEntAttr& /*at*/, double /*ax*/, double /*ay*/) {}
-void TJGdata::A_Mark(double /*ax*/, double /*ay*/, double /*abai*/, double /*aang*/, int32_t /*acod*/) {}
-void TJGdata::A_Mark(const TJwwEntAttr& /*at*/, double /*ax*/, double /*ay*/, double /*abai*/, double /*aang*/, int32_t /*acod*/) {}
-void TJGdata::A_Circle(double /*ax*/, double /*ay*/, double /*ar*/) {}
-void TJGdata::A_Circle(const TJwwEntAttr& /*at*/, double /*ax*/, double /*ay*/, double /*ar*/) {}
-void TJGdata::A_Arc(double /*ax*/, double /*ay*/, double /*ar*/, double /*asa*/, double /*aea*/, double /*ah*/, double /*aka*/) {}
-void TJGdata::A_Arc(const TJwwEntAttr& /*at*/, double /*ax*/, double /*ay*/, double /*ar*/, double /*asa*/, double /*aea*/, double /*ah*/, double /*aka*/) {}
-void TJGdata::A_Text(int32_t /*ano*/, double /*ax1*/, double /*ay1*/, double /*ax2*/, double /*ay2*/, std::u16string_view /*am*/) {}
-void TJGdata::A_Text(const TJwwEntAttr& /*at*/, int32_t /*ano*/, double /*ax1*/, double /*ay1*/, double /*ax2*/, double /*ay2*/, std::u16string_view /*am*/) {}
-void TJGdata::A_Dim(double /*lx1*/, double /*ly1*/, double /*lx2*/, double /*ly2*/, double /*tx1*/, double /*ty1*/, double /*tx2*/, double /*ty2*/, std::u16string_view /*m*/) {}
-void TJGdata::A_Dim(const TJwwEntAttr& /*at*/, double /*lx1*/, double /*ly1*/, double /*lx2*/, double /*ly2*/, double /*tx1*/, double /*ty1*/, double /*tx2*/, double /*ty2*/, std::u16string_view /*m*/) {}
-void TJGdata::A_Solid2(double /*ax1*/, double /*ay1*/, double /*ax2*/, double /*ay2*/) {}
-void TJGdata::A_Solid2(const TJwwEntAttr& /*at*/, double /*ax1*/, double /*ay1*/, double /*ax2*/, double /*ay2*/) {}
-void TJGdata::A_Solid3(double /*ax1*/, double /*ay1*/, double /*ax2*/, double /*ay2*/, double /*ax3*/, double /*ay3*/) {}
-void TJGdata::A_Solid3(const TJwwEntAttr& /*at*/, double /*ax1*/, double /*ay1*/, double /*ax2*/, double /*ay2*/, double /*ax3*/, double /*ay3*/) {}
-void TJGdata::A_Solid4(double /*ax1*/, double /*ay1*/, double /*ax2*/, double /*ay2*/, double /*ax3*/, double /*ay3*/, double /*ax4*/, double /*ay4*/) {}
-void TJGdata::A_Solid4(const TJwwEntAttr& /*at*/, double /*ax1*/, double /*ay1*/, double /*ax2*/, double /*ay2*/, double /*ax3*/, double /*ay3*/, double /*ax4*/, double /*ay4*/) {}
-void TJGdata::A_SolidC(double /*ax*/, double /*ay*/, double /*ar*/, double /*ah*/, double /*aka*/, double /*asa*/, double /*ada*/, int32_t /*acod*/) {}
-void TJGdata::A_SolidC(const TJwwEntAttr& /*at*/, double /*ax*/, double /*ay*/, double /*ar*/, double /*ah*/, double /*aka*/, double /*asa*/, double /*ada*/, int32_t /*acod*/) {}
-void TJGdata::A_SolidD(double /*ax*/, double /*ay*/, double /*ar*/, double /*ah*/, double /*aka*/, double /*asa*/, double /*ada*/, int32_t /*acod*/) {}
-void TJGdata::A_SolidD(const TJwwEntAttr& /*at*/, double /*ax*/, double /*ay*/, double /*ar*/, double /*ah*/, double /*aka*/, double /*asa*/, double /*ada*/, int32_t /*acod*/) {}
-void TJGdata::A_SolidO(double /*ax*/, double /*ay*/, double /*ar*/, double /*ah*/, double /*aka*/, double /*asa*/, double /*ada*/, double /*ari*/) {}
-void TJGdata::A_SolidO(const TJwwEntAttr& /*at*/, double /*ax*/, double /*ay*/, double /*ar*/, double /*ah*/, double /*aka*/, double /*asa*/, double /*ada*/, double /*ari*/) {}
-void TJGdata::A_SolidG(double /*ax*/, double /*ay*/, double /*ar*/, double /*ah*/, double /*aka*/, double /*asa*/, double /*ada*/, double /*ari*/) {}
-void TJGdata::A_SolidG(const TJwwEntAttr& /*at*/, double /*ax*/, double /*ay*/, double /*ar*/, double /*ah*/, double /*aka*/, double /*asa*/, double /*ada*/, double /*ari*/) {}
+namespace {
+
+constexpr double kEps = 1e-10;
+
+// Two points coincide when both differences are below the tolerance.
+bool Coincide(double x1, double y1, double x2, double y2) {
+  return std::fabs(x1 - x2) < kEps && std::fabs(y1 - y2) < kEps;
+}
+
+bool IsZero(double v) { return std::fabs(v) <= kEps; }
+
+bool IsBlank(std::u16string_view s) { return MyFunc::StripBlanks(s).empty(); }
+
+// The text values of a text kind: the kinds 1 to 10 from their table entry, any
+// other kind from the sizes and colour given by value.
+void ApplyTextKind(TJwwEntText& t, int32_t mjs, double mw, double mh, double md, int32_t mc,
+                   const TJwwMojisyu (&tbl)[11]) {
+  t.cn = mjs;
+  if (mjs >= 1 && mjs <= 10) {
+    t.mw = tbl[mjs].W;
+    t.mh = tbl[mjs].H;
+    t.md = tbl[mjs].D;
+    t.att.Col = tbl[mjs].C;
+  } else {
+    t.mw = mw;
+    t.mh = mh;
+    t.md = md;
+    t.att.Col = mc;
+  }
+}
+
+// The length of a dimension line as its text: to the nearest multiple of 1e-10,
+// halves up, in extended precision.
+std::u16string LengthText(double lx1, double ly1, double lx2, double ly2) {
+  const long double d = MyFunc::PointDistance(lx1, ly1, lx2, ly2);
+  const long double q = std::trunc(d / 1e-10L + 0.5L) * 1e-10L;
+  return MyFunc::FloatToText(static_cast<double>(q));
+}
+
+// The record a plain adder appended, when the kind's count grew from before.
+template <class T> T* Added(std::vector<T>& a, int32_t count, int32_t before) {
+  if (count <= before || count < 1 || static_cast<size_t>(count) > a.size()) return nullptr;
+  return &a[static_cast<size_t>(count) - 1];
+}
+
+template <class T>
+void Restamp(std::vector<T>& a, int32_t count, int32_t before, const TJwwEntAttr& at) {
+  if (T* rec = Added(a, count, before)) rec->att = at;
+}
+
+} // namespace
+
+// --- plain adders -------------------------------------------------------------------
+
+void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
+  if (Coincide(ax1, ay1, ax2, ay2)) return;
+  TJwwEntLine& e = AppendEnt(*this, kEntLine, EntLineN, EntLine);
+  e.CrvNo = 0;
+  e.x1 = ax1;
+  e.y1 = ay1;
+  e.x2 = ax2;
+  e.y2 = ay2;
+}
+
+void TJGdata::A_Ten(double ax, double ay) {
+  TJwwEntPnt& e = AppendEnt(*this, kEntPnt, EntPntN, EntPnt);
+  e.px = ax;
+  e.py = ay;
+  e.att.Col = w_PtCol;
+}
+
+void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int32_t acod) {
+  if (acod < -7 || acod > 11) acod = -3;
+  if (IsZero(abai)) abai = 1.0;
+  TJwwEntMark& e = AppendEnt(*this, kEntMark, EntMarkN, EntMark);
+  e.px = ax;
+  e.py = ay;
+  e.att.Col = w_PtCol;
+  e.bai = abai;
+  e.ang = aang;
+  e.cod = acod;
+}
+
+void TJGdata::A_Circle(double ax, double ay, double ar) {
+  if (ar <= kEps) return;
+  TJwwEntCircle& e = AppendEnt(*this, kEntCirc, EntCircN, EntCirc);
+  e.cx = ax;
+  e.cy = ay;
+  e.cr = ar;
+}
+
+void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, double ah,
+                    double aka) {
+  if (ar <= kEps) return;
+  if (IsZero(ah)) ah = 1.0; // the arc command would refuse it; the model keeps a circle's ratio
+  TJwwEntArc& e = AppendEnt(*this, kEntArc, EntArcN, EntArc);
+  e.cx = ax;
+  e.cy = ay;
+  e.cr = ar;
+  e.sa = asa;
+  e.ea = aea;
+  e.he = ah;
+  e.ka = aka;
+}
+
+void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2,
+                     std::u16string_view am) {
+  if ((IsZero(ax2) && IsZero(ay2)) || IsBlank(am)) return;
+  if (ano < 0 || ano > 9) ano = 0;
+  std::u16string text(am); // am may be a text of this model, which the append can move
+  TJwwEntText& e = AppendEnt(*this, kEntText, EntTextN, EntText);
+  e.no = ano;
+  e.cc = w_Mbs;
+  ApplyTextKind(e, w_Mjs, w_MjsW, w_MjsH, w_MjsD, w_MjsC, Mojisyu);
+  e.x1 = ax1;
+  e.y1 = ay1;
+  e.x2 = ax2;
+  e.y2 = ay2;
+  e.fo = w_Font;
+  e.st = std::move(text);
+}
+
+void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
+                    double tx2, double ty2, std::u16string_view m) {
+  if (Coincide(lx1, ly1, lx2, ly2) || (IsZero(tx2) && IsZero(ty2))) return;
+  std::u16string text = IsBlank(m) ? LengthText(lx1, ly1, lx2, ly2) : std::u16string(m);
+  TJwwEntDim& e = AppendEnt(*this, kEntDim, EntDimN, EntDim);
+  SetEntAttr(e.lin.att);
+  e.lin.CrvNo = 0;
+  e.lin.x1 = lx1;
+  e.lin.y1 = ly1;
+  e.lin.x2 = lx2;
+  e.lin.y2 = ly2;
+  SetEntAttr(e.txt.att);
+  e.txt.no = 2; // the dimension text's keyword "cs"
+  e.txt.cc = w_Mbs;
+  ApplyTextKind(e.txt, w_Mjs, w_MjsW, w_MjsH, w_MjsD, w_MjsC, Mojisyu);
+  e.txt.x1 = tx1;
+  e.txt.y1 = ty1;
+  e.txt.x2 = tx2;
+  e.txt.y2 = ty2;
+  e.txt.fo = w_Font;
+  e.txt.st = std::move(text);
+}
+
+void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
+  if (Coincide(ax1, ay1, ax2, ay2)) return;
+  TJwwEntSld2& e = AppendEnt(*this, kEntSld2, EntSld2N, EntSld2);
+  e.Color = w_SlCol;
+  e.x1 = ax1;
+  e.y1 = ay1;
+  e.x2 = ax2;
+  e.y2 = ay2;
+}
+
+void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3) {
+  if (Coincide(ax1, ay1, ax2, ay2) || Coincide(ax1, ay1, ax3, ay3) || Coincide(ax2, ay2, ax3, ay3))
+    return;
+  TJwwEntSld3& e = AppendEnt(*this, kEntSld3, EntSld3N, EntSld3);
+  e.Color = w_SlCol;
+  e.x1 = ax1;
+  e.y1 = ay1;
+  e.x2 = ax2;
+  e.y2 = ay2;
+  e.x3 = ax3;
+  e.y3 = ay3;
+}
+
+// A quadrilateral with coinciding corners becomes the triangle the four-point solid
+// command would write, or nothing.
+void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
+                       double ax4, double ay4) {
+  if (Coincide(ax1, ay1, ax2, ay2)) return A_Solid3(ax1, ay1, ax3, ay3, ax4, ay4);
+  if (Coincide(ax3, ay3, ax1, ay1)) return;
+  if (Coincide(ax4, ay4, ax1, ay1)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
+  if (Coincide(ax3, ay3, ax2, ay2)) return A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
+  if (Coincide(ax4, ay4, ax2, ay2)) return;
+  if (Coincide(ax4, ay4, ax3, ay3)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
+  TJwwEntSld4& e = AppendEnt(*this, kEntSld4, EntSld4N, EntSld4);
+  e.Color = w_SlCol;
+  e.x1 = ax1;
+  e.y1 = ay1;
+  e.x2 = ax2;
+  e.y2 = ay2;
+  e.x3 = ax3;
+  e.y3 = ay3;
+  e.x4 = ax4;
+  e.y4 = ay4;
+}
+
+namespace {
+
+template <class T>
+void FillCircularSolid(T& e, int32_t color, double ax, double ay, double ar, double ah, double aka,
+                       double asa, double ada) {
+  e.Color = color;
+  e.cx = ax;
+  e.cy = ay;
+  e.cr = ar;
+  e.he = ah;
+  e.ka = aka;
+  e.sa = asa;
+  e.da = ada;
+}
+
+bool RingRefused(double ar, double ah, double ari) {
+  return ar <= kEps || ari <= kEps || !(ari < ar - kEps) || IsZero(ah);
+}
+
+} // namespace
+
+void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
+                       double ada, int32_t acod) {
+  if (ar <= kEps || IsZero(ah) || (acod != 0 && acod != 5 && acod != 100 && acod != -1)) return;
+  TJwwEntSldC& e = AppendEnt(*this, kEntSldC, EntSldCN, EntSldC);
+  FillCircularSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+  e.fl = acod;
+}
+
+void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
+                       double ada, int32_t acod) {
+  if (ar <= kEps || IsZero(ah) || (acod != 0 && acod != 100)) return;
+  TJwwEntSldC& e = AppendEnt(*this, kEntSldE, EntSldEN, EntSldE);
+  FillCircularSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+  e.fl = acod;
+}
+
+void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
+                       double ada, double ari) {
+  if (RingRefused(ar, ah, ari)) return;
+  TJwwEntSldD& e = AppendEnt(*this, kEntSldO, EntSldON, EntSldO);
+  FillCircularSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+  e.ri = ari;
+}
+
+void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
+                       double ada, double ari) {
+  if (RingRefused(ar, ah, ari)) return;
+  TJwwEntSldD& e = AppendEnt(*this, kEntSldG, EntSldGN, EntSldG);
+  FillCircularSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+  e.ri = ari;
+}
+
+// --- adders with their own attributes ---------------------------------------------
+// The attributes are copied first: at may be a record of this model, which the
+// append can move.
+
+void TJGdata::A_Line(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2) {
+  const TJwwEntAttr a = at;
+  const int32_t before = EntLineN;
+  A_Line(ax1, ay1, ax2, ay2);
+  Restamp(EntLine, EntLineN, before, a);
+}
+
+void TJGdata::A_Ten(const TJwwEntAttr& at, double ax, double ay) {
+  const TJwwEntAttr a = at;
+  const int32_t before = EntPntN;
+  A_Ten(ax, ay);
+  Restamp(EntPnt, EntPntN, before, a);
+}
+
+void TJGdata::A_Mark(const TJwwEntAttr& at, double ax, double ay, double abai, double aang,
+                     int32_t acod) {
+  const TJwwEntAttr a = at;
+  const int32_t before = EntMarkN;
+  A_Mark(ax, ay, abai, aang, acod);
+  Restamp(EntMark, EntMarkN, before, a);
+}
+
+void TJGdata::A_Circle(const TJwwEntAttr& at, double ax, double ay, double ar) {
+  const TJwwEntAttr a = at;
+  const int32_t before = EntCircN;
+  A_Circle(ax, ay, ar);
+  Restamp(EntCirc, EntCircN, before, a);
+}
+
+void TJGdata::A_Arc(const TJwwEntAttr& at, double ax, double ay, double ar, double asa, double aea,
+                    double ah, double aka) {
+  const TJwwEntAttr a = at;
+  const int32_t before = EntArcN;
+  A_Arc(ax, ay, ar, asa, aea, ah, aka);
+  Restamp(EntArc, EntArcN, before, a);
+}
+
+void TJGdata::A_Text(const TJwwEntAttr& at, int32_t ano, double ax1, double ay1, double ax2,
+                     double ay2, std::u16string_view am) {
+  const TJwwEntAttr a = at;
+  const int32_t before = EntTextN;
+  A_Text(ano, ax1, ay1, ax2, ay2, am);
+  Restamp(EntText, EntTextN, before, a);
+}
+
+void TJGdata::A_Dim(const TJwwEntAttr& at, double lx1, double ly1, double lx2, double ly2,
+                    double tx1, double ty1, double tx2, double ty2, std::u16string_view m) {
+  const TJwwEntAttr a = at;
+  const int32_t before = EntDimN;
+  A_Dim(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m);
+  if (TJwwEntDim* e = Added(EntDim, EntDimN, before)) {
+    e->att = a;
+    e->lin.att = a;
+    e->txt.att = a;
+    // A dimension text of a text kind keeps the kind's colour.
+    if (e->txt.cn >= 1 && e->txt.cn <= 10) e->txt.att.Col = Mojisyu[e->txt.cn].C;
+  }
+}
+
+void TJGdata::A_Solid2(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2) {
+  const TJwwEntAttr a = at;
+  const int32_t before = EntSld2N;
+  A_Solid2(ax1, ay1, ax2, ay2);
+  Restamp(EntSld2, EntSld2N, before, a);
+}
+
+void TJGdata::A_Solid3(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2,
+                       double ax3, double ay3) {
+  const TJwwEntAttr a = at;
+  const int32_t before = EntSld3N;
+  A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
+  Restamp(EntSld3, EntSld3N, before, a);
+}
+
+// Only a four-point solid takes at; a quadrilateral reduced to a triangle keeps the
+// attributes in force.
+void TJGdata::A_Solid4(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2,
+                       double ax3, double ay3, double ax4, double ay4) {
+  const TJwwEntAttr a = at;
+  const int32_t before = EntSld4N;
+  A_Solid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4);
+  Restamp(EntSld4, EntSld4N, before, a);
+}
+
+void TJGdata::A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
+                       double aka, double asa, double ada, int32_t acod) {
+  const TJwwEntAttr a = at;
+  const int32_t before = EntSldCN;
+  A_SolidC(ax, ay, ar, ah, aka, asa, ada, acod);
+  Restamp(EntSldC, EntSldCN, before, a);
+}
+
+void TJGdata::A_SolidD(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
+                       double aka, double asa, double ada, int32_t acod) {
+  const TJwwEntAttr a = at;
+  const int32_t before = EntSldEN;
+  A_SolidD(ax, ay, ar, ah, aka, asa, ada, acod);
+  Restamp(EntSldE, EntSldEN, before, a);
+}
+
+void TJGdata::A_SolidO(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
+                       double aka, double asa, double ada, double ari) {
+  const TJwwEntAttr a = at;
+  const int32_t before = EntSldON;
+  A_SolidO(ax, ay, ar, ah, aka, asa, ada, ari);
+  Restamp(EntSldO, EntSldON, before, a);
+}
+
+void TJGdata::A_SolidG(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
+                       double aka, double asa, double ada, double ari) {
+  const TJwwEntAttr a = at;
+  const int32_t before = EntSldGN;
+  A_SolidG(ax, ay, ar, ah, aka, asa, ada, ari);
+  Restamp(EntSldG, EntSldGN, before, a);
+}
 
 } // namespace JwwGaibu

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -177,6 +178,7 @@ struct TJwwWriterState {
 
 class TJGdata {
   friend struct TJGdataProbe; // tests reach the private state through this
+  friend struct TJGdataReader; // the line parser's rows (Reader.cpp, ReaderEntities.cpp)
 
   // Writer state: while reading, the attributes in force and the capture flags;
   // while writing, the state last written and the force flags.
@@ -269,6 +271,10 @@ public:
 
   // Display colours of the last colour setters.
   int32_t aCol = 0, aSCol = 0;
+
+  // Asked by S_EntAll and S_EntAllp at their stop points whether to stop. Empty:
+  // the Escape key (MyFunc::EscPressed). A tool may put its own cancel test here.
+  std::function<bool()> EscPoll;
 
   // --- model and file frame ---
   TJGdata();          // every field zero, then DataInit
@@ -421,6 +427,10 @@ private:
   void S_EntSldE(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8, int32_t a5);
   void S_EntSldO(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
   void S_EntSldG(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
+  // One entry of the order list through the emitter of its kind (blocks and
+  // unknown kinds write nothing).
+  void S_EntEmit(const TJwwEntNo& en, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5,
+                 int32_t a6, int32_t a7, int32_t a8);
 };
 
 } // namespace JwwGaibu

@@ -11,6 +11,17 @@ struct TJGdataProbe {
   static int32_t IndexToCol(const TJGdata& jg, int32_t index) { return jg.IndexToCol(index); }
   static int32_t IndexToLtp(const TJGdata& jg, int32_t index) { return jg.IndexToLtp(index); }
 
+  // The emitters of the re-emission: one order-list entry through its kind's
+  // emitter, and the line emitter of the polyline walk.
+  static void S_EntEmit(TJGdata& jg, const TJwwEntNo& en, int32_t a1, int32_t a2, int32_t a3,
+                        int32_t a4, int32_t a5, int32_t a6, int32_t a7, int32_t a8) {
+    jg.S_EntEmit(en, a1, a2, a3, a4, a5, a6, a7, a8);
+  }
+  static bool S_EntLineP(TJGdata& jg, int32_t no, int32_t p, int32_t& crv, int32_t a1, int32_t a2,
+                         int32_t a3, int32_t a4, int32_t a5) {
+    return jg.S_EntLineP(no, p, crv, a1, a2, a3, a4, a5);
+  }
+
 #define JWW_PROBE_FIELD(f)                                                                         \
   static auto& f(TJGdata& jg) { return jg.f; }
   JWW_PROBE_FIELD(w_FlgLGrp)
