@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CentreIndex.h"
 #include "Dialog.h"
 #include "JwwGaibu.h"
 
@@ -44,7 +45,12 @@ public:
 
 private:
   void PutCircles(double x, double y, double r);
+  std::u16string ExchangeFile() const; // AppPath + "JWC_TEMP.TXT"
   TDialog& Dialog;
+  // Beside pnt: finds a served centre without scanning the list.
+  TCentreIndex pntIndex;
+  // The working radius and increments of the run, in the exchange file's units.
+  double wr1 = 0, wr2 = 0, wr3 = 0;
 };
 
 // The folder of the program file, ending in the path separator.

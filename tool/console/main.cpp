@@ -1,2 +1,202 @@
-// Placeholder: the console front end comes with its own change.
-int main() { return 0; }
+// mojicircle: the circle tool on a console. The program's folder (or --dir)
+// holds JWC_TEMP.TXT and the settings file mojicircle.dat; the flags act on the
+// dialog's controls as a user would, then press OK or Cancel.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+
+#include "ConsoleDialog.h"
+#include "FormText.h"
+#include "Options.h"
+#include "TextFile.h"
+#include "Unit1.h"
+
+namespace fs = std::filesystem;
+using MyFunc::Utf8ToUtf16;
+
+namespace {
+
+enum : int { kExitDone = 0, kExitNoRadius = 1, kExitUsage = 2 };
+
+int UsageError(const std::string& message) {
+  std::fprintf(stderr, "mojicircle: %s\n%s", message.c_str(), kUsage);
+  return kExitUsage;
+}
+
+// The program file's full path; with --dir, a program named mojicircle in DIR.
+std::u16string ProgramPath(const TOptions& options, const char* argv0) {
+  std::error_code ec;
+  if (options.dir) {
+    std::string dir = *options.dir;
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return Utf8ToUtf16(dir + "/mojicircle");
+  }
+  fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  if (ec || self.empty()) self = fs::absolute(fs::path(argv0), ec);
+  return Utf8ToUtf16(self.string());
+}
+
+void Line(const char* label, const std::u16string& value) {
+  std::fputs(label, stdout);
+  WriteUtf8(stdout, value);
+  std::fputs("\n", stdout);
+}
+
+std::u16string ListValue(const TConsoleDialog& dialog, TListId list) {
+  const int32_t i = dialog.ListSelected(list);
+  if (i < 0) return u"(選択なし)";
+  return dialog.SelectedItem(list) + u" [" + Utf8ToUtf16(std::to_string(i)) + u"]";
+}
+
+// Every control with its value, list items by their names.
+void PrintState(const TConsoleDialog& d, bool numbered) {
+  auto n = [&](const char* num, const char* label) {
+    return std::string(numbered ? num : "") + label;
+  };
+  Line(n("  1 ", "線色        : ").c_str(), ListValue(d, TListId::LineColour));
+  Line(n("  2 ", "線種        : ").c_str(), ListValue(d, TListId::LineType));
+  Line(n("  3 ", "線幅        : ").c_str(), d.EditText(TEditId::Width) + u"  1/100mm単位");
+  Line(n("  4 ", "作図タイプ  : ").c_str(), d.EncloseChecked() ? u"文字を囲む円" : u"半径値指定");
+  Line(n("  5 ", "半径        : ").c_str(), d.EditText(TEditId::Radius) + u"  図寸mm");
+  Line(n("  6 ", "丸め        : ").c_str(), ListValue(d, TListId::Rounding));
+  Line(n("  7 ", "半径2増分   : ").c_str(), d.EditText(TEditId::Radius2) + u"  図寸mm(二重円)");
+  Line(n("  8 ", "半径3増分   : ").c_str(), d.EditText(TEditId::Radius3) + u"  図寸mm(三重円)");
+  Line(numbered ? "    " : "", d.Status());
+}
+
+bool ReadLine(std::string& line) {
+  std::fflush(stdout);
+  if (!std::getline(std::cin, line)) return false;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+// A list choice typed as an index or as an item's name; Enter keeps it.
+void AskList(TConsoleDialog& d, TListId list, const char* label) {
+  const auto& items = d.Items(list);
+  std::printf("%s (0-%zu, or an item's name; Enter keeps): ", label, items.size() - 1);
+  std::string line;
+  if (!ReadLine(line) || line.empty()) return;
+  const std::u16string typed = Utf8ToUtf16(line);
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i] == typed) {
+      d.ListSelect(list, static_cast<int32_t>(i));
+      return;
+    }
+  try {
+    size_t used = 0;
+    const long v = std::stol(line, &used);
+    if (used == line.size()) {
+      d.ListSelect(list, static_cast<int32_t>(v));
+      return;
+    }
+  } catch (...) {
+  }
+  std::printf("  no such item\n");
+}
+
+void AskEdit(TConsoleDialog& d, TEditId edit, const char* label) {
+  std::fputs(label, stdout);
+  std::fputs(" [", stdout);
+  WriteUtf8(stdout, d.EditText(edit));
+  std::fputs("] (Enter keeps, - empties): ", stdout);
+  std::string line;
+  if (!ReadLine(line) || line.empty()) return;
+  d.SetEditText(edit, line == "-" ? std::u16string() : Utf8ToUtf16(line));
+}
+
+// The dialog on a terminal: shows the controls, changes them one at a time,
+// and ends with OK (y) or Cancel (n, or the end of the input).
+void TerminalForm(TConsoleDialog& d, TForm1& form) {
+  while (!d.closed) {
+    d.BreakStatusLine();
+    std::fputs("\n", stdout);
+    WriteUtf8(stdout, std::u16string(FormText::kTitle));
+    std::fputs("\n", stdout);
+    PrintState(d, true);
+    if (d.focusPending) {
+      d.focusPending = false;
+      AskEdit(d, d.focus, "半径");
+      continue;
+    }
+    std::fputs("1-8 change a control, y OK, n Cancel: ", stdout);
+    std::string line;
+    if (!ReadLine(line)) {
+      std::fputs("\n", stdout);
+      form.Button2Click();
+      break;
+    }
+    if (line == "y" || line == "Y")
+      form.Button1Click();
+    else if (line == "n" || line == "N")
+      form.Button2Click();
+    else if (line == "1")
+      AskList(d, TListId::LineColour, "線色");
+    else if (line == "2")
+      AskList(d, TListId::LineType, "線種");
+    else if (line == "3")
+      AskEdit(d, TEditId::Width, "線幅");
+    else if (line == "4")
+      d.CheckOption(d.EncloseChecked() ? TOptionId::Fixed : TOptionId::Enclose);
+    else if (line == "5")
+      AskEdit(d, TEditId::Radius, "半径");
+    else if (line == "6")
+      AskList(d, TListId::Rounding, "丸め");
+    else if (line == "7")
+      AskEdit(d, TEditId::Radius2, "半径2増分");
+    else if (line == "8")
+      AskEdit(d, TEditId::Radius3, "半径3増分");
+  }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  TOptions options;
+  std::string error;
+  if (!ParseOptions(argc, argv, options, error)) return UsageError(error);
+  if (options.help) {
+    std::fputs(kUsage, stdout);
+    return kExitDone;
+  }
+  if (options.dir) {
+    std::error_code ec;
+    if (!fs::is_directory(fs::path(*options.dir), ec))
+      return UsageError("no such folder: " + *options.dir);
+  }
+
+  TConsoleDialog dialog(ProgramPath(options, argc > 0 ? argv[0] : "mojicircle"),
+                        isatty(STDERR_FILENO) != 0);
+  TForm1 form(dialog);
+  form.FormShow();
+
+  if (options.colour) dialog.ListSelect(TListId::LineColour, *options.colour);
+  if (options.linetype) dialog.ListSelect(TListId::LineType, *options.linetype);
+  if (options.width) dialog.SetEditText(TEditId::Width, Utf8ToUtf16(*options.width));
+  if (options.fixed) dialog.CheckOption(TOptionId::Fixed);
+  if (options.enclose) dialog.CheckOption(TOptionId::Enclose);
+  if (options.round) dialog.ListSelect(TListId::Rounding, *options.round);
+  if (options.radius) dialog.SetEditText(TEditId::Radius, Utf8ToUtf16(*options.radius));
+  if (options.radius2) dialog.SetEditText(TEditId::Radius2, Utf8ToUtf16(*options.radius2));
+  if (options.radius3) dialog.SetEditText(TEditId::Radius3, Utf8ToUtf16(*options.radius3));
+
+  int status = kExitDone;
+  if (options.ok) {
+    form.Button1Click();
+    // The radius check failed: the dialog stayed open; leave it as Cancel would.
+    if (!dialog.closed) status = kExitNoRadius;
+  } else if (options.cancel) {
+    form.Button2Click();
+  } else if (isatty(STDIN_FILENO)) {
+    TerminalForm(dialog, form);
+  } else {
+    PrintState(dialog, false);
+  }
+  form.FormClose();
+  dialog.EndStatusLine();
+  return status;
+}

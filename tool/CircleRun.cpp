@@ -1,0 +1,97 @@
+// The circle run: circles at the centre of every selected text and dimension
+// text, written as commands into the exchange file.
+#include "CircleRun.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "MyFunc.h"
+#include "Unit1.h"
+
+using namespace MyFunc;
+
+double RoundUpToStep(double r, int32_t tm1) {
+  static constexpr long double kSteps[] = {1.0L, 10.0L, 100.0L, 1000.0L, 10000.0L};
+  if (tm1 < 0 || tm1 > 4) return r;
+  const long double p = kSteps[tm1];
+  // Multiplied, raised and truncated in the wider type, so that a radius just
+  // on a step is not pushed over it by an intermediate rounding.
+  const long double m = std::trunc(static_cast<long double>(r) * p + 0.9L);
+  return static_cast<double>(m / p);
+}
+
+TTextCircle TextCircle(const JwwGaibu::TJwwEntText& t, int32_t stp, int32_t tm1, double r1) {
+  const double a = LineAngle(t.x2, t.y2);
+  const double len = TextRunLength(t.st, t.mw, t.md);
+  const double ex = RotateX(len, t.mh, 0, 0, a) + t.x1;
+  const double ey = RotateY(len, t.mh, 0, 0, a) + t.y1;
+  TTextCircle c;
+  c.cx = (t.x1 + ex) / 2;
+  c.cy = (t.y1 + ey) / 2;
+  c.r = r1;
+  if (stp == 1) c.r = RoundUpToStep(PointDistance(0, 0, len, t.mh) / 2, tm1);
+  return c;
+}
+
+void TForm1::RunGaibuProc() {
+  if (!JG) return;
+  JwwGaibu::TJGdata& jg = *JG;
+  // The dialog's values are paper millimetres; a drawing not kept in paper
+  // millimetres takes them through the scale of its current layer group.
+  if (jg.Zusun) {
+    jg.SendMem(u"bz");
+    wr1 = r1;
+    wr2 = r2;
+    wr3 = r3;
+  } else {
+    const int32_t g = jg.CurLGrp;
+    const double scale = (g >= 0 && g < 16) ? jg.LGrpScale[g] : 1.0;
+    wr1 = r1 * scale;
+    wr2 = r2 * scale;
+    wr3 = r3 * scale;
+  }
+  jg.S_LGrp(jg.CurLGrp);
+  jg.S_Lay(jg.CurLay);
+  jg.S_Col(col, 1);
+  jg.S_Ltp(ltp, 1);
+  jg.S_Wid(wid);
+
+  pnt.clear();
+  pnn = 0;
+  pntIndex.Clear();
+
+  const int32_t textN = std::min<int32_t>(jg.EntTextN, static_cast<int32_t>(jg.EntText.size()));
+  const std::u16string textTotal = u"／" + IntToText(jg.EntTextN) + u")";
+  for (int32_t i = 0; i < textN; ++i) {
+    Dialog.SetStatus(u"文字データ検索中(" + IntToText(i + 1) + textTotal);
+    const TTextCircle c = TextCircle(jg.EntText[static_cast<size_t>(i)], stp, tm1, wr1);
+    PutCircles(c.cx, c.cy, c.r);
+  }
+  const int32_t dimN = std::min<int32_t>(jg.EntDimN, static_cast<int32_t>(jg.EntDim.size()));
+  const std::u16string dimTotal = u"／" + IntToText(jg.EntDimN) + u")";
+  for (int32_t i = 0; i < dimN; ++i) {
+    Dialog.SetStatus(u"寸法図形データ検索中(" + IntToText(i + 1) + dimTotal);
+    const TTextCircle c = TextCircle(jg.EntDim[static_cast<size_t>(i)].txt, stp, tm1, wr1);
+    PutCircles(c.cx, c.cy, c.r);
+  }
+
+  std::vector<T1pField>().swap(pnt);
+  pnn = 0;
+  pntIndex.Clear();
+
+  Dialog.SetStatus(u"ファイル生成中です");
+  jg.SaveTempFile(ExchangeFile());
+}
+
+void TForm1::PutCircles(double x, double y, double r) {
+  // Served already (within 1e-10 in x and in y): no further circles, whatever r.
+  if (pntIndex.Find(x, y)) return;
+  ++pnn;
+  if (pnn % 100 == 1) pnt.resize(static_cast<size_t>(pnn) + 99);
+  pnt[static_cast<size_t>(pnn) - 1] = T1pField{x, y, 0};
+  pntIndex.Add(x, y);
+
+  JG->S_Circle(x, y, r);
+  if (std::fabs(wr2) > 1e-10) JG->S_Circle(x, y, r + wr2);
+  if (std::fabs(wr3) > 1e-10 && std::fabs(wr2 - wr3) > 1e-10) JG->S_Circle(x, y, r + wr3);
+}

@@ -1,0 +1,21 @@
+// The geometry of the circle run: the centre of a text's box and the radius of
+// the circle drawn there.
+#pragma once
+
+#include <cstdint>
+
+#include "JwwGaibu.h"
+
+struct TTextCircle {
+  double cx = 0, cy = 0, r = 0;
+};
+
+// The enclosing radius rounded up to the step of the rounding list's index
+// (0: 1 mm .. 4: 0.0001 mm); an excess of less than a tenth of a step is
+// dropped. Any other index leaves r as it is.
+double RoundUpToStep(double r, int32_t tm1);
+
+// The box of t runs from its start point along the text's direction for the
+// length of the text and across it for the character height. stp 1: the
+// circle enclosing the box, rounded by tm1; any other stp: the radius r1.
+TTextCircle TextCircle(const JwwGaibu::TJwwEntText& t, int32_t stp, int32_t tm1, double r1);
