@@ -1,9 +1,171 @@
-// Placeholder: filled in by its own change.
+// File questions and whole-file I/O on POSIX: paths go to the system as UTF-8.
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "FileIo.h"
 #include "MyFunc.h"
+#include "TextFile.h"
 
 namespace MyFunc {
 
-bool FileExistsSafe(std::u16string_view /*fn*/) { return {}; }
-bool DeleteFileSafe(std::u16string_view /*fn*/) { return {}; }
+namespace {
+
+// A name with an embedded NUL is no usable path: it would name another file.
+bool NativePath(std::u16string_view path, std::string& out) {
+  if (path.empty() || path.find(u'\0') != std::u16string_view::npos) return false;
+  out = Utf16ToUtf8(path);
+  return !out.empty();
+}
+
+int OpenNoIntr(const char* p, int flags, mode_t mode = 0) {
+  int fd;
+  do {
+    fd = ::open(p, flags | O_CLOEXEC, mode);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+bool WriteAllFd(int fd, const char* p, size_t n) {
+  while (n > 0) {
+    const ssize_t w = ::write(fd, p, n);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += w;
+    n -= static_cast<size_t>(w);
+  }
+  return true;
+}
+
+} // namespace
+
+bool FileExistsSafe(std::u16string_view fn) {
+  try {
+    std::string p;
+    if (!NativePath(fn, p)) return false;
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  } catch (...) {
+    return false;
+  }
+}
+
+bool DeleteFileSafe(std::u16string_view fn) {
+  try {
+    std::string p;
+    if (!NativePath(fn, p)) return false;
+    return ::unlink(p.c_str()) == 0;
+  } catch (...) {
+    return false;
+  }
+}
+
+namespace FileIo {
+
+bool ReadAll(std::u16string_view path, std::string& bytes) {
+  std::string p;
+  if (!NativePath(path, p)) return false;
+  const int fd = OpenNoIntr(p.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  bool ok = false;
+  try {
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode)) {
+      // Sized from the file, one byte more to see the end at once; a file that
+      // grows meanwhile is still read to its end.
+      std::string buf(st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096, '\0');
+      size_t used = 0;
+      ok = true;
+      for (;;) {
+        if (used == buf.size()) buf.resize(buf.size() * 2);
+        const ssize_t r = ::read(fd, buf.data() + used, buf.size() - used);
+        if (r < 0) {
+          if (errno == EINTR) continue;
+          ok = false;
+          break;
+        }
+        if (r == 0) break;
+        used += static_cast<size_t>(r);
+      }
+      if (ok) {
+        buf.resize(used);
+        bytes.swap(buf);
+      }
+    }
+  } catch (...) {
+    ok = false;
+  }
+  ::close(fd);
+  return ok;
+}
+
+struct TReplaceWriter::TImpl {
+  std::string target;
+  std::string temp;
+  int fd = -1;
+  bool failed = false;
+};
+
+TReplaceWriter::TReplaceWriter(std::u16string_view path) {
+  try {
+    auto impl = std::make_unique<TImpl>();
+    if (!NativePath(path, impl->target)) return;
+    // A fresh name beside the target: the rename stays within one file system.
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100 && impl->fd < 0; ++attempt) {
+      impl->temp = impl->target + ".tmp" + std::to_string(::getpid()) + "-" +
+                   std::to_string(counter.fetch_add(1));
+      impl->fd = OpenNoIntr(impl->temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+      if (impl->fd < 0 && errno != EEXIST) break;
+    }
+    if (impl->fd < 0) return;
+    // The replacement keeps the permission bits of the file it replaces.
+    struct stat st;
+    if (::stat(impl->target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+      (void)::fchmod(impl->fd, st.st_mode & 07777);
+    impl_ = std::move(impl);
+  } catch (...) {
+    impl_.reset();
+  }
+}
+
+TReplaceWriter::~TReplaceWriter() {
+  if (!impl_) return;
+  if (impl_->fd >= 0) {
+    ::close(impl_->fd);
+    impl_->fd = -1;
+  }
+  if (!impl_->temp.empty()) ::unlink(impl_->temp.c_str());
+}
+
+bool TReplaceWriter::Ok() const { return impl_ && impl_->fd >= 0 && !impl_->failed; }
+
+bool TReplaceWriter::Write(std::string_view bytes) {
+  if (!Ok()) return false;
+  if (!WriteAllFd(impl_->fd, bytes.data(), bytes.size())) impl_->failed = true;
+  return !impl_->failed;
+}
+
+bool TReplaceWriter::Commit() {
+  if (!Ok()) return false;
+  // The data reaches the disk before the name does, so the target is never
+  // seen empty or cut off, not even after a crash.
+  bool ok = ::fsync(impl_->fd) == 0;
+  ok = (::close(impl_->fd) == 0) && ok;
+  impl_->fd = -1;
+  if (ok && ::rename(impl_->temp.c_str(), impl_->target.c_str()) == 0) {
+    impl_->temp.clear(); // nothing left to remove
+    return true;
+  }
+  impl_->failed = true;
+  return false; // the destructor removes the temporary file
+}
+
+} // namespace FileIo
 
 } // namespace MyFunc

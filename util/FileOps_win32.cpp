@@ -1,9 +1,160 @@
-// Placeholder: filled in by its own change.
+// File questions and whole-file I/O on Windows, through the wide-character API.
+#include <windows.h>
+
+#include <atomic>
+#include <string>
+
+#include "FileIo.h"
 #include "MyFunc.h"
 
 namespace MyFunc {
 
-bool FileExistsSafe(std::u16string_view /*fn*/) { return {}; }
-bool DeleteFileSafe(std::u16string_view /*fn*/) { return {}; }
+namespace {
+
+// A name with an embedded NUL is no usable path: it would name another file.
+bool NativePath(std::u16string_view path, std::wstring& out) {
+  if (path.empty() || path.find(u'\0') != std::u16string_view::npos) return false;
+  out.assign(path.begin(), path.end());
+  return true;
+}
+
+} // namespace
+
+bool FileExistsSafe(std::u16string_view fn) {
+  try {
+    std::wstring p;
+    if (!NativePath(fn, p)) return false;
+    const DWORD a = ::GetFileAttributesW(p.c_str());
+    return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+  } catch (...) {
+    return false;
+  }
+}
+
+bool DeleteFileSafe(std::u16string_view fn) {
+  try {
+    std::wstring p;
+    if (!NativePath(fn, p)) return false;
+    return ::DeleteFileW(p.c_str()) != 0;
+  } catch (...) {
+    return false;
+  }
+}
+
+namespace FileIo {
+
+bool ReadAll(std::u16string_view path, std::string& bytes) {
+  std::wstring p;
+  if (!NativePath(path, p)) return false;
+  const HANDLE h =
+      ::CreateFileW(p.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  bool ok = true;
+  try {
+    LARGE_INTEGER size;
+    std::string buf;
+    if (::GetFileSizeEx(h, &size) && size.QuadPart > 0)
+      buf.resize(static_cast<size_t>(size.QuadPart) + 1);
+    else
+      buf.resize(4096);
+    size_t used = 0;
+    for (;;) {
+      if (used == buf.size()) buf.resize(buf.size() * 2);
+      const size_t want = buf.size() - used;
+      DWORD got = 0;
+      if (!::ReadFile(h, buf.data() + used,
+                      want > (1u << 30) ? (1u << 30) : static_cast<DWORD>(want), &got, nullptr)) {
+        ok = false;
+        break;
+      }
+      if (got == 0) break;
+      used += got;
+    }
+    if (ok) {
+      buf.resize(used);
+      bytes.swap(buf);
+    }
+  } catch (...) {
+    ok = false;
+  }
+  ::CloseHandle(h);
+  return ok;
+}
+
+struct TReplaceWriter::TImpl {
+  std::wstring target;
+  std::wstring temp;
+  HANDLE h = INVALID_HANDLE_VALUE;
+  bool failed = false;
+};
+
+TReplaceWriter::TReplaceWriter(std::u16string_view path) {
+  try {
+    auto impl = std::make_unique<TImpl>();
+    if (!NativePath(path, impl->target)) return;
+    // A fresh name beside the target: the move stays within one volume.
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100 && impl->h == INVALID_HANDLE_VALUE; ++attempt) {
+      impl->temp = impl->target + L".tmp" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
+                   std::to_wstring(counter.fetch_add(1));
+      impl->h = ::CreateFileW(impl->temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+      if (impl->h == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS &&
+          ::GetLastError() != ERROR_ALREADY_EXISTS)
+        break;
+    }
+    if (impl->h == INVALID_HANDLE_VALUE) return;
+    impl_ = std::move(impl);
+  } catch (...) {
+    impl_.reset();
+  }
+}
+
+TReplaceWriter::~TReplaceWriter() {
+  if (!impl_) return;
+  if (impl_->h != INVALID_HANDLE_VALUE) {
+    ::CloseHandle(impl_->h);
+    impl_->h = INVALID_HANDLE_VALUE;
+  }
+  if (!impl_->temp.empty()) ::DeleteFileW(impl_->temp.c_str());
+}
+
+bool TReplaceWriter::Ok() const {
+  return impl_ && impl_->h != INVALID_HANDLE_VALUE && !impl_->failed;
+}
+
+bool TReplaceWriter::Write(std::string_view bytes) {
+  if (!Ok()) return false;
+  const char* p = bytes.data();
+  size_t n = bytes.size();
+  while (n > 0) {
+    const DWORD part = n > (1u << 30) ? (1u << 30) : static_cast<DWORD>(n);
+    DWORD written = 0;
+    if (!::WriteFile(impl_->h, p, part, &written, nullptr) || written == 0) {
+      impl_->failed = true;
+      return false;
+    }
+    p += written;
+    n -= written;
+  }
+  return true;
+}
+
+bool TReplaceWriter::Commit() {
+  if (!Ok()) return false;
+  bool ok = ::FlushFileBuffers(impl_->h) != 0;
+  ok = (::CloseHandle(impl_->h) != 0) && ok;
+  impl_->h = INVALID_HANDLE_VALUE;
+  if (ok && ::MoveFileExW(impl_->temp.c_str(), impl_->target.c_str(),
+                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    impl_->temp.clear(); // nothing left to remove
+    return true;
+  }
+  impl_->failed = true;
+  return false; // the destructor removes the temporary file
+}
+
+} // namespace FileIo
 
 } // namespace MyFunc

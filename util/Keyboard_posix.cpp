@@ -1,8 +1,9 @@
-// Placeholder: filled in by its own change.
+// Without a window system there is no keyboard state to ask: Escape is never
+// reported down, and long outputs run to their end.
 #include "MyFunc.h"
 
 namespace MyFunc {
 
-bool EscPressed() { return {}; }
+bool EscPressed() { return false; }
 
 } // namespace MyFunc

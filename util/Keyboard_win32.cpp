@@ -1,8 +1,15 @@
-// Placeholder: filled in by its own change.
+// The Escape key's state at the moment of the call, whichever window has the
+// focus; nothing waits and no key is consumed.
+#include <windows.h>
+
 #include "MyFunc.h"
+
+#ifdef _MSC_VER
+#pragma comment(lib, "user32")
+#endif
 
 namespace MyFunc {
 
-bool EscPressed() { return {}; }
+bool EscPressed() { return (::GetAsyncKeyState(VK_ESCAPE) & 0x8000) != 0; }
 
 } // namespace MyFunc

@@ -1,0 +1,44 @@
+#include "JwwGaibu.h"
+
+#include <gtest/gtest.h>
+
+#include "util/TestFiles.h"
+
+using JwwGaibu::TJGdata;
+using TestFiles::Fixture;
+using TestFiles::U16;
+
+namespace {
+
+TEST(OpenTempFile, UnreadableFileLeavesTheModelAndClearsMojiCode) {
+  TestFiles::TScratchDir dir;
+  std::filesystem::create_directory(dir / "JWC_TEMP.TXT");
+  const std::u16string paths[] = {U16(dir / "missing.txt"), u"", U16(dir / "JWC_TEMP.TXT")};
+  for (const auto& p : paths) {
+    TJGdata jg;
+    jg.MojiCode = true;
+    EXPECT_FALSE(jg.OpenTempFile(p));
+    EXPECT_FALSE(jg.MojiCode);
+    EXPECT_EQ(jg.EntN, 0);
+    EXPECT_EQ(jg.ZumenXsize, 1189.0);
+  }
+}
+
+// MojiCode is set by the UTF-8 mark only: the same text without it, or in
+// UTF-16 with its mark, reads as before.
+TEST(OpenTempFile, MojiCodeFollowsTheUtf8Mark) {
+  const std::pair<const char*, bool> cases[] = {
+      {"utf8_bom.txt", true},    {"utf8_invalid.txt", true}, {"bom_only.txt", true},
+      {"utf8_nobom.txt", false}, {"utf16le_bom.txt", false}, {"utf16be_bom.txt", false},
+      {"cp932.txt", false},      {"only_breaks.txt", false}, {"empty.txt", false},
+  };
+  for (const auto& [file, moji] : cases) {
+    SCOPED_TRACE(file);
+    TJGdata jg;
+    jg.MojiCode = !moji;
+    EXPECT_FALSE(jg.OpenTempFile(U16(Fixture(std::string("textfile/") + file))));
+    EXPECT_EQ(jg.MojiCode, moji);
+  }
+}
+
+} // namespace
