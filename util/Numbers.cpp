@@ -1,11 +1,279 @@
-// Placeholder: filled in by its own change.
+// The number forms of every file: integers and reals as text and back.
+//
+// Reading checks the whole text against its form first and converts only a
+// text that matches; writing gives at most 15 significant digits. Both are
+// independent of the system's regional settings: the decimal point is always
+// ".", and the conversion itself is done by std::from_chars / std::to_chars.
 #include "MyFunc.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <new>
+#include <string>
+#include <system_error>
 
 namespace MyFunc {
 
-int32_t StrToIntSafe(std::u16string_view /*s*/) { return {}; }
-std::u16string IntToText(int32_t /*v*/) { return {}; }
-double StrToFloatSafe(std::u16string_view /*s*/) { return {}; }
-std::u16string FloatToText(double /*v*/) { return {}; }
+namespace {
+
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// Value of a hexadecimal digit, or -1.
+int HexValue(char16_t c) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  return -1;
+}
+
+std::u16string Widen(const char* first, const char* last) {
+  std::u16string out(static_cast<std::size_t>(last - first), u'\0');
+  for (std::size_t i = 0; first != last; ++first, ++i) out[i] = static_cast<char16_t>(*first);
+  return out;
+}
+
+// Converts the ASCII number text [first, last), whose form is already checked
+// and which carries no sign, to a Double. Out of range reads as 0.
+double ConvertChecked(const char* first, const char* last) {
+  double value = 0;
+  auto res = std::from_chars(first, last, value, std::chars_format::general);
+  if (res.ec != std::errc{} || res.ptr != last) return 0;
+  return value;
+}
+
+// True when the 16 significant digits d[0..15] (the last of them a 5) times
+// 10 to the power q, with q the exponent of the last digit, are exactly the
+// value a: then a lies exactly halfway between two 15-digit numbers.
+bool IsExactTie(double a, const char* d, int q) {
+  uint64_t n = 0;
+  for (int i = 0; i < 16; ++i) n = n * 10 + static_cast<uint64_t>(d[i] - '0');
+  constexpr uint64_t kMantissaLimit = uint64_t{1} << 53;
+  if (q >= 0) {
+    // n * 10^q = (n * 5^q) * 2^q; n is odd, so n * 5^q must fit the mantissa.
+    if (q > 2) return false;
+    for (int i = 0; i < q; ++i) n *= 5;
+    if (n > kMantissaLimit) return false;
+    return a == std::ldexp(static_cast<double>(n), q);
+  }
+  // n / 10^j = (n / 5^j) / 2^j, a binary fraction only when 5^j divides n;
+  // 5^23 already exceeds every 16-digit n.
+  const int j = -q;
+  if (j > 22) return false;
+  uint64_t p5 = 1;
+  for (int i = 0; i < j; ++i) p5 *= 5;
+  if (n % p5 != 0) return false;
+  const uint64_t odd = n / p5;
+  if (odd > kMantissaLimit) return false;
+  return a == std::ldexp(static_cast<double>(odd), -j);
+}
+
+// Reads the digits and the exponent of a scientific print "d.ddd...e+XX"
+// (or "de+XX" without a point) into digits / digitCount and returns the
+// exponent.
+int SplitScientific(const char* first, const char* last, char* digits, int& digitCount) {
+  digitCount = 0;
+  const char* p = first;
+  for (; p != last && *p != 'e'; ++p)
+    if (*p != '.') digits[digitCount++] = *p;
+  int exponent = 0;
+  if (p != last) {
+    ++p; // 'e'
+    const bool negative = (p != last && *p == '-');
+    if (p != last && (*p == '-' || *p == '+')) ++p;
+    for (; p != last; ++p) exponent = exponent * 10 + (*p - '0');
+    if (negative) exponent = -exponent;
+  }
+  return exponent;
+}
+
+} // namespace
+
+int32_t StrToIntSafe(std::u16string_view s) {
+  std::size_t i = 0;
+  const std::size_t len = s.size();
+  while (i < len && s[i] == u' ') ++i;
+  bool negative = false;
+  if (i < len && (s[i] == u'+' || s[i] == u'-')) {
+    negative = (s[i] == u'-');
+    ++i;
+  }
+  if (i == len) return 0;
+
+  bool hex = false;
+  if (s[i] == u'$' || s[i] == u'x' || s[i] == u'X') {
+    hex = true;
+    i += 1;
+  } else if (s[i] == u'0' && i + 1 < len && (s[i + 1] == u'x' || s[i + 1] == u'X')) {
+    hex = true;
+    i += 2;
+  }
+  if (i == len) return 0; // a sign or a prefix without digits
+
+  // Accumulate in 64 bits; once the value passes its limit it stays there, so
+  // arbitrarily long texts cannot wrap.
+  uint64_t value = 0;
+  if (hex) {
+    constexpr uint64_t kLimit = 0xFFFFFFFFu;
+    for (; i < len; ++i) {
+      const int h = HexValue(s[i]);
+      if (h < 0) return 0;
+      value = value * 16 + static_cast<uint64_t>(h);
+      if (value > kLimit) return 0;
+    }
+    // The 32-bit pattern read as signed, then negated for "-", all in
+    // unsigned arithmetic so that "-$80000000" wraps instead of overflowing.
+    uint32_t pattern = static_cast<uint32_t>(value);
+    if (negative) pattern = 0u - pattern;
+    return static_cast<int32_t>(pattern);
+  }
+
+  const uint64_t limit = negative ? uint64_t{2147483648u} : uint64_t{2147483647u};
+  for (; i < len; ++i) {
+    if (!IsDigit(s[i])) return 0;
+    value = value * 10 + static_cast<uint64_t>(s[i] - u'0');
+    if (value > limit) return 0;
+  }
+  uint32_t pattern = static_cast<uint32_t>(value);
+  if (negative) pattern = 0u - pattern;
+  return static_cast<int32_t>(pattern);
+}
+
+std::u16string IntToText(int32_t v) {
+  char buf[16];
+  const auto res = std::to_chars(buf, buf + sizeof buf, v);
+  return Widen(buf, res.ptr);
+}
+
+double StrToFloatSafe(std::u16string_view s) {
+  std::size_t i = 0;
+  const std::size_t len = s.size();
+  while (i < len && s[i] == u' ') ++i;
+  bool negative = false;
+  if (i < len && (s[i] == u'+' || s[i] == u'-')) {
+    negative = (s[i] == u'-');
+    ++i;
+  }
+  if (i == len) return 0; // empty, blanks only, or a sign alone
+
+  // Check the form: digits, optionally "." and digits, optionally an
+  // exponent letter, a sign and at least one digit, and nothing after.
+  const std::size_t start = i;
+  std::size_t mantissaDigits = 0;
+  for (; i < len && IsDigit(s[i]); ++i) ++mantissaDigits;
+  if (i < len && s[i] == u'.') {
+    ++i;
+    for (; i < len && IsDigit(s[i]); ++i) ++mantissaDigits;
+  }
+  if (i < len && (s[i] == u'e' || s[i] == u'E')) {
+    ++i;
+    if (i < len && (s[i] == u'+' || s[i] == u'-')) ++i;
+    std::size_t exponentDigits = 0;
+    for (; i < len && IsDigit(s[i]); ++i) ++exponentDigits;
+    if (exponentDigits == 0) return 0;
+  }
+  if (i != len) return 0;
+
+  // "." or "E5": no digits before the exponent, the value 0.
+  if (mantissaDigits == 0) return negative ? -0.0 : 0.0;
+
+  // The checked text is plain ASCII: narrow it for from_chars, on the stack
+  // for every number of ordinary length.
+  const std::size_t n = len - start;
+  double value = 0;
+  char local[128];
+  if (n <= sizeof local) {
+    for (std::size_t k = 0; k < n; ++k) local[k] = static_cast<char>(s[start + k]);
+    value = ConvertChecked(local, local + n);
+  } else {
+    try {
+      std::string narrow(n, '\0');
+      for (std::size_t k = 0; k < n; ++k) narrow[k] = static_cast<char>(s[start + k]);
+      value = ConvertChecked(narrow.data(), narrow.data() + n);
+    } catch (const std::bad_alloc&) {
+      return 0;
+    }
+  }
+  return negative ? -value : value;
+}
+
+std::u16string FloatToText(double v) {
+  if (std::isnan(v)) return u"NAN";
+  if (std::isinf(v)) return v < 0 ? u"-INF" : u"INF";
+  if (v == 0) return u"0"; // negative zero included
+
+  const bool negative = std::signbit(v);
+  const double a = std::fabs(v);
+
+  // 17 correctly rounded significant digits decide the rounding to 15 unless
+  // digits 16 and 17 read exactly "50": only then can the exact value lie on,
+  // just below or just above the halfway point.
+  char print[48];
+  auto res = std::to_chars(print, print + sizeof print, a, std::chars_format::scientific, 16);
+  char d[20];
+  int count = 0;
+  int exp10 = SplitScientific(print, res.ptr, d, count); // a = d.ddd * 10^exp10
+
+  bool roundUp = false;
+  const int tail = (d[15] - '0') * 10 + (d[16] - '0');
+  if (tail > 50) {
+    roundUp = true;
+  } else if (tail == 50) {
+    if (IsExactTie(a, d, exp10 - 15)) {
+      roundUp = true; // a 16th digit of 5 rounds up, also on an exact tie
+    } else {
+      // Not a tie: the correctly rounded 15-digit print is the answer.
+      res = std::to_chars(print, print + sizeof print, a, std::chars_format::scientific, 14);
+      exp10 = SplitScientific(print, res.ptr, d, count);
+    }
+  }
+  count = 15;
+  if (roundUp) {
+    int k = 14;
+    while (k >= 0 && d[k] == '9') d[k--] = '0';
+    if (k >= 0) {
+      ++d[k];
+    } else {
+      d[0] = '1'; // 9.99...95 became 10
+      ++exp10;
+    }
+  }
+  while (count > 1 && d[count - 1] == '0') --count;
+
+  // The few largest Doubles would round up past the largest Double and read
+  // back as out of range; they keep the 15 digits below instead.
+  static constexpr char kLargest[] = "179769313486231";
+  if (exp10 == 308 && count == 15 && std::memcmp(d, kLargest, 15) > 0) std::memcpy(d, kLargest, 15);
+
+  // The magnitude is 0.d1...dn times 10^e.
+  const int e = exp10 + 1;
+  char out[48];
+  char* p = out;
+  if (negative) *p++ = '-';
+  if (e >= -3 && e <= 15) {
+    if (e >= 1) {
+      for (int k = 0; k < e; ++k) *p++ = k < count ? d[k] : '0';
+      if (count > e) {
+        *p++ = '.';
+        for (int k = e; k < count; ++k) *p++ = d[k];
+      }
+    } else {
+      *p++ = '0';
+      *p++ = '.';
+      for (int k = 0; k < -e; ++k) *p++ = '0';
+      for (int k = 0; k < count; ++k) *p++ = d[k];
+    }
+  } else {
+    *p++ = d[0];
+    if (count > 1) {
+      *p++ = '.';
+      for (int k = 1; k < count; ++k) *p++ = d[k];
+    }
+    *p++ = 'E';
+    p = std::to_chars(p, out + sizeof out, exp10).ptr;
+  }
+  return Widen(out, p);
+}
 
 } // namespace MyFunc
