@@ -1,0 +1,568 @@
+// Writing the model back: the emitters of every kind with and without overrides,
+// the polyline walk, the stop points, and the indexed polyline walk against the
+// direct one on random models.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "EntStore.h"
+#include "JwwGaibu.h"
+#include "LiteralReemit.h"
+#include "Probe.h"
+#include "TextFile.h"
+
+namespace JwwGaibu {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines Out(const TJGdata& jg) {
+  Lines v;
+  for (int32_t i = 0; i < jg.t_MemN; ++i) v.push_back(MyFunc::Utf16ToUtf8(jg.t_Mem[i]));
+  return v;
+}
+
+Lines Cat(Lines a, const Lines& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// A model ready for writing: widths are written, the host's group and layer are 0.
+void Ready(TJGdata& jg) {
+  jg.WidF = true;
+  jg.CurLGrp = 0;
+  jg.CurLay = 0;
+  jg.S_Init();
+}
+
+template <class T>
+T& Put(TJGdata& jg, int32_t kind, int32_t& count, std::vector<T>& a, const TJwwEntAttr& att) {
+  T& r = AppendEnt(jg, kind, count, a);
+  r.att = att;
+  return r;
+}
+
+TJwwEntLine& PutLine(TJGdata& jg, const TJwwEntAttr& att, double x1, double y1, double x2,
+                     double y2, int32_t crv = 0) {
+  TJwwEntLine& l = Put(jg, kEntLine, jg.EntLineN, jg.EntLine, att);
+  l.CrvNo = crv;
+  l.x1 = x1;
+  l.y1 = y1;
+  l.x2 = x2;
+  l.y2 = y2;
+  return l;
+}
+
+void PutCircle(TJGdata& jg, const TJwwEntAttr& att, double cx, double cy, double cr) {
+  TJwwEntCircle& c = Put(jg, kEntCirc, jg.EntCircN, jg.EntCirc, att);
+  c.cx = cx;
+  c.cy = cy;
+  c.cr = cr;
+}
+
+// Attributes: group 2, layer 3, colour 4, line type 5, width 6.
+const TJwwEntAttr kAtt{0, 2, 3, 4, 5, 6, 0};
+
+// One entity of every kind with attributes kAtt (blocks too).
+void PutOneOfKind(TJGdata& jg, int32_t kind) {
+  switch (kind) {
+  case kEntLine:
+    PutLine(jg, kAtt, 0, 0, 10, 5);
+    break;
+  case kEntCirc:
+    PutCircle(jg, kAtt, 1, 2, 3);
+    break;
+  case kEntArc: {
+    TJwwEntArc& e = Put(jg, kind, jg.EntArcN, jg.EntArc, kAtt);
+    e = {kAtt, 1, 2, 3, 0, 90, 0.5, 30};
+    break;
+  }
+  case kEntText: {
+    TJwwEntText& e = Put(jg, kind, jg.EntTextN, jg.EntText, kAtt);
+    e.att.Col = 7; // the colour of its text kind
+    e.no = 0;
+    e.cc = 4;
+    e.cn = 3;
+    e.mw = 4;
+    e.mh = 5;
+    e.md = 0.5;
+    e.x1 = 1;
+    e.y1 = 2;
+    e.x2 = 1;
+    e.y2 = 0;
+    e.fo = u"F";
+    e.st = u"ab";
+    break;
+  }
+  case kEntPnt: {
+    TJwwEntPnt& e = Put(jg, kind, jg.EntPntN, jg.EntPnt, kAtt);
+    e.px = 1;
+    e.py = 2;
+    break;
+  }
+  case kEntMark: {
+    TJwwEntMark& e = Put(jg, kind, jg.EntMarkN, jg.EntMark, kAtt);
+    e = {kAtt, 1, 2, 1.5, 45, 3};
+    break;
+  }
+  case kEntDim: {
+    TJwwEntDim& e = Put(jg, kind, jg.EntDimN, jg.EntDim, TJwwEntAttr{0, 2, 3, 9, 9, 9, 1});
+    e.lin.att = kAtt;
+    e.lin.x2 = 12;
+    e.txt.att = TJwwEntAttr{0, 2, 3, 7, 9, 9, 0};
+    e.txt.no = 2;
+    e.txt.cc = 1;
+    e.txt.cn = 0;
+    e.txt.mw = 2.5;
+    e.txt.mh = 3;
+    e.txt.x1 = 6;
+    e.txt.y1 = 1;
+    e.txt.x2 = 1;
+    e.txt.fo = u"F";
+    e.txt.st = u"12";
+    break;
+  }
+  case kEntBlk: {
+    TJwwEntBlk& e = Put(jg, kind, jg.EntBlkN, jg.EntBlk, kAtt);
+    e.px = 1;
+    e.nam = u"B";
+    break;
+  }
+  case kEntSld2: {
+    TJwwEntSld2& e = Put(jg, kind, jg.EntSld2N, jg.EntSld2, kAtt);
+    e = {kAtt, 255, 0, 0, 5, 5};
+    break;
+  }
+  case kEntSld3: {
+    TJwwEntSld3& e = Put(jg, kind, jg.EntSld3N, jg.EntSld3, kAtt);
+    e = {kAtt, 255, 0, 0, 5, 0, 5, 5};
+    break;
+  }
+  case kEntSld4: {
+    TJwwEntSld4& e = Put(jg, kind, jg.EntSld4N, jg.EntSld4, kAtt);
+    e = {kAtt, 255, 0, 0, 5, 0, 5, 5, 0, 5};
+    break;
+  }
+  case kEntSldC: {
+    TJwwEntSldC& e = Put(jg, kind, jg.EntSldCN, jg.EntSldC, kAtt);
+    e = {kAtt, 255, 0, 0, 5, 1, 0, 0, 90, 5};
+    break;
+  }
+  case kEntSldE: {
+    TJwwEntSldC& e = Put(jg, kind, jg.EntSldEN, jg.EntSldE, kAtt);
+    e = {kAtt, 255, 0, 0, 5, 1, 0, 0, 90, 100};
+    break;
+  }
+  case kEntSldO: {
+    TJwwEntSldD& e = Put(jg, kind, jg.EntSldON, jg.EntSldO, kAtt);
+    e = {kAtt, 255, 0, 0, 5, 1, 0, 0, 90, 2};
+    break;
+  }
+  case kEntSldG: {
+    TJwwEntSldD& e = Put(jg, kind, jg.EntSldGN, jg.EntSldG, kAtt);
+    e = {kAtt, 255, 0, 0, 5, 1, 0, 0, 90, 2};
+    break;
+  }
+  default:
+    break;
+  }
+}
+
+// --- the emitter of every kind ------------------------------------------------------
+
+struct TKindCase {
+  int32_t kind;
+  Lines keep;     // every override at its keep value
+  Lines override; // a1 = 1, a2 = 1, a3 = 6, a4 = 7, a5 = 8, a6 = 2, a7 = 5, a8 = 77
+};
+
+const Lines kClose{"lg0", "ly0"};
+
+const TKindCase kKindCases[] = {
+    {kEntLine,
+     {"lg2", "ly3", "lc4", "lt5", "lw6", "0 0 10 5"},
+     {"lg1", "ly1", "lc6", "lt7", "lw8", "0 0 10 5"}},
+    {kEntCirc,
+     {"lg2", "ly3", "lc4", "lt5", "lw6", "ci 1 2 3"},
+     {"lg1", "ly1", "lc6", "lt7", "lw8", "ci 1 2 3"}},
+    {kEntArc,
+     {"lg2", "ly3", "lc4", "lt5", "lw6", "ci 1 2 3 0 90 0.5 30"},
+     {"lg1", "ly1", "lc6", "lt7", "lw8", "ci 1 2 3 0 90 0.5 30"}},
+    // Texts: no line colour, type or width; a recoloured text goes out as kind 0
+    // with its own sizes.
+    {kEntText,
+     {"lg2", "ly3", "cn3", "cc4", "cn\"$F", "ch 1 2 1 0 \"ab"},
+     {"lg1", "ly1", "cn0 4 5 0.5 2", "cc5", "cn\"$F", "ch 1 2 1 0 \"ab"}},
+    // Points and markers: point colour, no line type.
+    {kEntPnt, {"lg2", "ly3", "pn4", "lw6", "pt 1 2"}, {"lg1", "ly1", "pn6", "lw8", "pt 1 2"}},
+    {kEntMark,
+     {"lg2", "ly3", "pn4", "lw6", "pt 1 2 1.5 45 3"},
+     {"lg1", "ly1", "pn6", "lw8", "pt 1 2 1.5 45 3"}},
+    // Dimension: group, layer and bits its own, colour, type and width of its line,
+    // text values of its text.
+    {kEntDim,
+     {"lg2", "ly3", "lc4", "lt5", "lw6", "cn0 2.5 3 0 7", "cc1", "cn\"$F", "z1", "msg", "0 0 12 0",
+      "cs 6 1 1 0 \"12"},
+     {"lg1", "ly1", "lc6", "lt7", "lw8", "cn0 2.5 3 0 2", "cc5", "cn\"$F", "z1", "msg", "0 0 12 0",
+      "cs 6 1 1 0 \"12"}},
+    // A block writes nothing, not even state commands.
+    {kEntBlk, {}, {}},
+    // Solids: widths only for kinds 9 and 13; colour 10 selects the solid colour a8.
+    {kEntSld2,
+     {"lg2", "ly3", "lc4", "lw6", "sl 0 0 5 5"},
+     {"lg1", "ly1", "lc6", "lw8", "sl 0 0 5 5"}},
+    {kEntSld3, {"lg2", "ly3", "lc4", "sl 0 0 5 0 5 5"}, {"lg1", "ly1", "lc6", "sl 0 0 5 0 5 5"}},
+    {kEntSld4,
+     {"lg2", "ly3", "lc4", "sl 0 0 5 0 5 5 0 5"},
+     {"lg1", "ly1", "lc6", "sl 0 0 5 0 5 5 0 5"}},
+    {kEntSldC,
+     {"lg2", "ly3", "lc4", "sc 0 0 5 1 0 0 90 5"},
+     {"lg1", "ly1", "lc6", "sc 0 0 5 1 0 0 90 5"}},
+    {kEntSldE,
+     {"lg2", "ly3", "lc4", "lw6", "se 0 0 5 1 0 0 90 100"},
+     {"lg1", "ly1", "lc6", "lw8", "se 0 0 5 1 0 0 90 100"}},
+    {kEntSldO,
+     {"lg2", "ly3", "lc4", "so 0 0 5 1 0 0 90 2"},
+     {"lg1", "ly1", "lc6", "so 0 0 5 1 0 0 90 2"}},
+    {kEntSldG,
+     {"lg2", "ly3", "lc4", "sg 0 0 5 1 0 0 90 2"},
+     {"lg1", "ly1", "lc6", "sg 0 0 5 1 0 0 90 2"}},
+};
+
+TEST(Reemit, EveryKindWithKeepValuesAndWithOverrides) {
+  for (const TKindCase& c : kKindCases) {
+    SCOPED_TRACE(c.kind);
+    for (bool p : {false, true}) {
+      TJGdata jg;
+      PutOneOfKind(jg, c.kind);
+      Ready(jg);
+      // a8 plays no part while a3 keeps the entity's colour.
+      if (p)
+        jg.S_EntAllp(16, 16, -1, -1, -1, -1, -1, 12345);
+      else
+        jg.S_EntAll(16, 16, -1, -1, -1, -1, -1, 12345);
+      EXPECT_EQ(Out(jg), Cat(c.keep, kClose)) << (p ? "S_EntAllp" : "S_EntAll");
+    }
+    TJGdata jg;
+    PutOneOfKind(jg, c.kind);
+    Ready(jg);
+    jg.S_EntAll(1, 1, 6, 7, 8, 2, 5, 77);
+    EXPECT_EQ(Out(jg), Cat(c.override, kClose));
+  }
+}
+
+TEST(Reemit, KeepValuesOfGroupLayerAndColour) {
+  const Lines own{"lg2", "ly3", "lc4", "lt5", "lw6", "0 0 10 5", "lg0", "ly0"};
+  struct {
+    int32_t a1, a2, a3, a5;
+    Lines want;
+  } cases[] = {
+      {-1, -1, -1, -1, own},
+      {16, 16, -1, -1, own},
+      {-2, 300, -1, -1, own},
+      // Group 0 is already the host's: the closing writes only the layer.
+      {0, 15, 0, -1, {"lg0", "lyF", "lc0", "lt5", "lw6", "0 0 10 5", "ly0"}},
+      // Only -1 keeps a colour or width; other values go to the command as they are.
+      {16, 16, -2, -2, {"lg2", "ly3", "lc-2", "lt5", "lw0", "0 0 10 5", "lg0", "ly0"}},
+  };
+  for (const auto& c : cases) {
+    TJGdata jg;
+    PutLine(jg, kAtt, 0, 0, 10, 5);
+    Ready(jg);
+    jg.S_EntAll(c.a1, c.a2, c.a3, -1, c.a5, -1, -1, 0);
+    EXPECT_EQ(Out(jg), c.want) << c.a1 << " " << c.a2 << " " << c.a3 << " " << c.a5;
+  }
+}
+
+TEST(Reemit, SolidColourRule) {
+  struct {
+    int32_t ownCol, a3, a8;
+    std::string colourLine;
+  } cases[] = {
+      {10, -1, 0, "lc10 255"},                         // own colour 10: its RGB value
+      {4, -1, 0, "lc4"},       {4, 10, 77, "lc10 77"}, // override 10: the solid colour a8
+      {10, 10, 77, "lc10 77"}, {10, 5, 77, "lc5"},
+  };
+  for (const auto& c : cases) {
+    for (int32_t kind = kEntSld2; kind <= kEntSldG; ++kind) {
+      TJGdata jg;
+      PutOneOfKind(jg, kind);
+      // Every solid record starts with att then Color: set both through the order list.
+      const TJwwEntNo en = jg.EntNo[0];
+      auto setCol = [&](auto& arr) {
+        arr[static_cast<size_t>(en.no)].att.Col = c.ownCol;
+        arr[static_cast<size_t>(en.no)].Color = 255;
+      };
+      switch (kind) {
+      case kEntSld2:
+        setCol(jg.EntSld2);
+        break;
+      case kEntSld3:
+        setCol(jg.EntSld3);
+        break;
+      case kEntSld4:
+        setCol(jg.EntSld4);
+        break;
+      case kEntSldC:
+        setCol(jg.EntSldC);
+        break;
+      case kEntSldE:
+        setCol(jg.EntSldE);
+        break;
+      case kEntSldO:
+        setCol(jg.EntSldO);
+        break;
+      default:
+        setCol(jg.EntSldG);
+        break;
+      }
+      Ready(jg);
+      jg.S_EntAll(16, 16, c.a3, -1, -1, -1, -1, c.a8);
+      const Lines out = Out(jg);
+      ASSERT_GE(out.size(), 3u);
+      EXPECT_EQ(out[2], c.colourLine) << "kind " << kind << " own " << c.ownCol << " a3 " << c.a3;
+    }
+  }
+}
+
+TEST(Reemit, EqualAttributesAreWrittenOnce) {
+  TJGdata jg;
+  PutLine(jg, kAtt, 0, 0, 1, 0);
+  PutCircle(jg, kAtt, 0, 0, 1);
+  TJwwEntAttr bits = kAtt;
+  bits.Attr = 1 + 16;
+  PutLine(jg, bits, 0, 0, 2, 0);
+  Ready(jg);
+  jg.S_EntAll(16, 16, -1, -1, -1, -1, -1, 0);
+  EXPECT_EQ(Out(jg), (Lines{"lg2", "ly3", "lc4", "lt5", "lw6", "0 0 1 0", "ci 0 0 1", "z1", "z5",
+                            "0 0 2 0", "lg0", "ly0"}));
+}
+
+TEST(Reemit, EmptyModelWritesOnlyTheClosingCommandsAndNeverPolls) {
+  for (bool p : {false, true}) {
+    TJGdata jg;
+    jg.Zusun = true;
+    Ready(jg);
+    jg.CurLGrp = 5;
+    int polls = 0;
+    jg.EscPoll = [&] { return ++polls, false; };
+    if (p)
+      jg.S_EntAllp(16, 16, -1, -1, -1, -1, -1, 0);
+    else
+      jg.S_EntAll(16, 16, -1, -1, -1, -1, -1, 0);
+    EXPECT_EQ(Out(jg), (Lines{"bz", "lg5", "ly0"}));
+    EXPECT_EQ(polls, 0);
+  }
+}
+
+TEST(Reemit, EntriesThatNameNoRecordWriteNothing) {
+  TJGdata jg;
+  PutCircle(jg, kAtt, 0, 0, 1);
+  PutLine(jg, kAtt, 0, 0, 1, 0, 1);
+  // Kind 0, block, unknown kinds and records beyond their kind's count.
+  for (TJwwEntNo en : {TJwwEntNo{0, 0}, TJwwEntNo{8, 0}, TJwwEntNo{16, 0}, TJwwEntNo{-1, 0},
+                       TJwwEntNo{1, 999}, TJwwEntNo{2, -1}, TJwwEntNo{4, 0}, TJwwEntNo{1, 1}})
+    jg.SetEntNo(en.yn, en.no);
+  jg.EntN = static_cast<int32_t>(jg.EntNo.size()) + 5; // a count beyond the list
+  Ready(jg);
+  jg.S_EntAll(16, 16, -1, -1, -1, -1, -1, 0);
+  EXPECT_EQ(Out(jg),
+            (Lines{"lg2", "ly3", "lc4", "lt5", "lw6", "ci 0 0 1", "0 0 1 0", "lg0", "ly0"}));
+  Ready(jg);
+  jg.StopJwwGaibu();
+  jg.S_EntAllp(16, 16, -1, -1, -1, -1, -1, 0);
+  EXPECT_EQ(Out(jg), (Lines{"lg2", "ly3", "lc4", "lt5", "lw6", "ci 0 0 1", "pl", "0 0 1 0", "#",
+                            "lg0", "ly0"}));
+}
+
+// --- the polyline walk ---------------------------------------------------------------
+
+const TJwwEntAttr kPlain{0, 0, 0, 1, 1, 0, 0};
+const Lines kPlainState{"lg0", "ly0", "lc1", "lt1", "lw0"};
+
+struct TCurveCase {
+  const char* name;
+  std::vector<int32_t> curves; // one line per entry, its CrvNo; 99 stands for a circle
+  Lines body;                  // what follows the state lines of the first entity
+};
+
+const TCurveCase kCurveCases[] = {
+    {"circle between two segments", {1, 99, 1}, {"ci 0 0 1", "pl", "0 0 1 1", "2 0 3 1", "#"}},
+    {"single segment", {1}, {"pl", "0 0 1 1", "#"}},
+    {"gap in the numbers", {3, 1}, {"pl", "1 0 2 1", "#", "pl", "0 0 1 1", "#"}},
+    {"curve 0 and below first, in entity order",
+     {1, 0, -2, 1},
+     {"1 0 2 1", "2 0 3 1", "pl", "0 0 1 1", "3 0 4 1", "#"}},
+    {"interleaved curves",
+     {2, 1, 2, 1},
+     {"pl", "1 0 2 1", "3 0 4 1", "#", "pl", "0 0 1 1", "2 0 3 1", "#"}},
+};
+
+TEST(Reemit, PolylineWalk) {
+  for (const TCurveCase& c : kCurveCases) {
+    TJGdata jg;
+    for (size_t i = 0; i < c.curves.size(); ++i) {
+      const double x = static_cast<double>(i);
+      if (c.curves[i] == 99)
+        PutCircle(jg, kPlain, 0, 0, 1);
+      else
+        PutLine(jg, kPlain, x, 0, x + 1, 1, c.curves[i]);
+    }
+    Ready(jg);
+    jg.S_EntAllp(16, 16, -1, -1, -1, -1, -1, 0);
+    EXPECT_EQ(Out(jg), Cat(kPlainState, c.body)) << c.name;
+  }
+}
+
+TEST(Reemit, EveryLineOfACurveCarriesItsOwnStateChanges) {
+  TJGdata jg;
+  TJwwEntAttr red = kPlain;
+  red.Col = 2;
+  red.Attr = 2;
+  PutLine(jg, kPlain, 0, 0, 1, 0, 1);
+  PutLine(jg, red, 1, 0, 2, 0, 1);
+  Ready(jg);
+  jg.S_EntAllp(16, 16, -1, -1, -1, -1, -1, 0);
+  EXPECT_EQ(Out(jg), Cat(kPlainState, {"pl", "0 0 1 0", "lc2", "z2", "1 0 2 0", "#"}));
+}
+
+// --- stops --------------------------------------------------------------------------
+
+// A stop test that answers yes at its n-th question (never when n is 0).
+struct TStopAt {
+  int n;
+  int asked = 0;
+  bool operator()() { return ++asked == n; }
+};
+
+TEST(Reemit, StopPointsAndTheirCount) {
+  // 250 circles, then lines of curves 2 and 5: polls at positions 0, 100 and 200,
+  // then once for each curve number 1 to 5, also the empty ones.
+  auto build = [](TJGdata& jg) {
+    for (int i = 0; i < 250; ++i) PutCircle(jg, kPlain, i, 0, 1);
+    PutLine(jg, kPlain, 0, 0, 1, 0, 5);
+    PutLine(jg, kPlain, 0, 0, 1, 0, 2);
+  };
+  {
+    TJGdata jg;
+    build(jg);
+    Ready(jg);
+    TStopAt never{0};
+    jg.EscPoll = std::ref(never);
+    jg.S_EntAll(16, 16, -1, -1, -1, -1, -1, 0);
+    EXPECT_EQ(never.asked, 3);
+  }
+  {
+    TJGdata jg;
+    build(jg);
+    Ready(jg);
+    TStopAt never{0};
+    jg.EscPoll = std::ref(never);
+    jg.S_EntAllp(16, 16, -1, -1, -1, -1, -1, 0);
+    EXPECT_EQ(never.asked, 3 + 5);
+  }
+  // A stop empties the buffer, also what the caller wrote before, and the walk
+  // writes nothing more; the closing group and layer follow the writer state.
+  for (int stopAt : {1, 2, 3, 4, 6, 8}) {
+    for (bool p : {false, true}) {
+      if (!p && stopAt > 3) continue;
+      TJGdata jg;
+      build(jg);
+      jg.Zusun = true;
+      Ready(jg);
+      jg.S_Comment(u"before");
+      TStopAt stop{stopAt};
+      jg.EscPoll = std::ref(stop);
+      if (p)
+        jg.S_EntAllp(16, 16, -1, -1, -1, -1, -1, 0);
+      else
+        jg.S_EntAll(16, 16, -1, -1, -1, -1, -1, 0);
+      EXPECT_EQ(stop.asked, stopAt) << "walk stops at its stop point";
+      // Stopped before anything was written: the force flags are still set.
+      const Lines want = stopAt == 1 ? kClose : Lines{};
+      EXPECT_EQ(Out(jg), want) << (p ? "S_EntAllp" : "S_EntAll") << " stop at " << stopAt;
+    }
+  }
+}
+
+TEST(Reemit, StopThatThrowsCountsAsAStop) {
+  TJGdata jg;
+  PutCircle(jg, kPlain, 0, 0, 1);
+  Ready(jg);
+  jg.EscPoll = []() -> bool { throw 1; };
+  EXPECT_NO_THROW(jg.S_EntAll(16, 16, -1, -1, -1, -1, -1, 0));
+  EXPECT_EQ(Out(jg), kClose);
+}
+
+// --- the indexed polyline walk against the direct one -----------------------------
+
+void RandomModel(TJGdata& jg, std::mt19937& rng, int entities, int maxCurve) {
+  std::uniform_int_distribution<int> pick(0, 99);
+  std::uniform_int_distribution<int> curve(-2, maxCurve);
+  std::uniform_int_distribution<int> small(0, 2);
+  for (int i = 0; i < entities; ++i) {
+    TJwwEntAttr att{0,
+                    small(rng),
+                    small(rng),
+                    1 + small(rng),
+                    1 + small(rng),
+                    small(rng),
+                    pick(rng) < 10 ? 1 : 0};
+    const double x = i;
+    const int k = pick(rng);
+    if (k < 60) {
+      // Lines, many of them in curves; a curve's segments may stand apart.
+      PutLine(jg, att, x, 0, x + 1, small(rng) == 0 ? 0 : 1, curve(rng));
+    } else if (k < 70) {
+      PutCircle(jg, att, x, 0, 1 + small(rng));
+    } else if (k < 75) {
+      jg.SetEntNo(pick(rng) < 50 ? kEntBlk : 0, 0); // entries that write nothing
+    } else {
+      // Any other kind, the same records as the emitter table uses.
+      static const int32_t kinds[] = {kEntArc,  kEntText, kEntPnt,  kEntMark, kEntDim,  kEntSld2,
+                                      kEntSld3, kEntSld4, kEntSldC, kEntSldE, kEntSldO, kEntSldG};
+      PutOneOfKind(jg, kinds[static_cast<size_t>(pick(rng)) % 12]);
+    }
+    // Run some curves together, segment after segment.
+    if (k < 20 && i + 1 < entities) {
+      const int32_t c = jg.EntLineN > 0 ? jg.EntLine[jg.EntLineN - 1].CrvNo : 0;
+      PutLine(jg, att, x, 1, x + 1, 2, c);
+      ++i;
+    }
+  }
+}
+
+TEST(Reemit, IndexedPolylineWalkWritesWhatTheDirectWalkWrites) {
+  std::mt19937 rng(20240607);
+  for (int round = 0; round < 200; ++round) {
+    const int entities = round < 150 ? 1 + round % 40 : 100 + (round - 150) * 18;
+    const int maxCurve = 1 + round % 12;
+    TJGdata model;
+    RandomModel(model, rng, entities, maxCurve);
+    model.WidF = round % 2 == 0;
+    model.Zusun = round % 3 == 0;
+    model.CurLGrp = round % 4;
+    model.S_Init();
+    // A stop at some question, or none (0).
+    const int stopAt = round % 5 == 0 ? 0 : static_cast<int>(rng() % 12);
+    const int32_t a1 = round % 7 == 0 ? 3 : 16;
+    const int32_t a3 = round % 5 == 1 ? 10 : -1;
+    const int32_t a5 = round % 6 == 2 ? 4 : -1;
+
+    TJGdata fast = model, literal = model;
+    TStopAt fastStop{stopAt}, literalStop{stopAt};
+    fast.EscPoll = std::ref(fastStop);
+    literal.EscPoll = std::ref(literalStop);
+    fast.S_EntAllp(a1, 16, a3, -1, a5, -1, -1, 99);
+    LiteralEntAllp(literal, a1, 16, a3, -1, a5, -1, -1, 99);
+    ASSERT_EQ(Out(fast), Out(literal)) << "round " << round << " stop at " << stopAt;
+    ASSERT_EQ(fastStop.asked, literalStop.asked) << "round " << round;
+  }
+}
+
+} // namespace
+} // namespace JwwGaibu
