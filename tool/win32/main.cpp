@@ -1,3 +1,12 @@
-// Placeholder: the Windows front end comes with its own change.
+// The program entry of the Windows tool: one dialog, shown until it closes.
 #include <windows.h>
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return 0; }
+
+#include "Unit1.h"
+#include "Win32Dialog.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
+  TWin32Dialog dialog(instance);
+  if (!dialog.Created()) return 1;
+  TForm1 Form1(dialog);
+  return dialog.Run(Form1, showCommand);
+}
