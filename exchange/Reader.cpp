@@ -1,8 +1,346 @@
-// Placeholder: filled in by its own change.
+// The line parser: the tokenizer, and the header, layer, attribute, context and
+// indicated-point lines of the host's exchange file. The entity lines are in
+// ReaderEntities.cpp.
+#include <cstddef>
+#include <string>
+
 #include "JwwGaibu.h"
+#include "MyFunc.h"
+#include "Reader.h"
 
 namespace JwwGaibu {
 
-void TJGdata::ParseTempLine(std::u16string_view /*line*/) {}
+void TokenizeLine(std::u16string_view line, char16_t* out, TLineTokens& t) {
+  t.buf = out;
+  t.begin[0] = 0;
+  uint32_t pos = 0;
+  int32_t i = 0;
+  const size_t len = line.size();
+  size_t u = 0;
+  // While the special characters are active. Only printable ASCII and control units
+  // can be special, so every other unit (kana, kanji, full-width characters, either
+  // half of a surrogate pair, a lone surrogate) is simply kept.
+  for (; u < len; ++u) {
+    const char16_t c = line[u];
+    if (c == u' ' || c == u'\t') {
+      if (pos == t.begin[i]) continue; // no empty token from leading blanks or runs
+      if (i + 1 == TLineTokens::kMaxTokens) {
+        // The table is full: whatever the line holds after its 400th token is ignored.
+        t.n = i + 1;
+        t.begin[t.n] = pos;
+        return;
+      }
+      t.begin[++i] = pos;
+      continue;
+    }
+    if (c < 0x20) continue; // control units are dropped
+    if (c == u'"') {        // dropped, and the rest of the line is one token
+      ++u;
+      break;
+    }
+    out[pos++] = c;
+    if (c == u'=') { // kept, and the rest of the line is one token
+      ++u;
+      break;
+    }
+  }
+  // Special characters inactive: everything from U+0020 up is kept, blanks, quotes
+  // and equals signs included; control units (tabs too) are still dropped.
+  for (; u < len; ++u) {
+    const char16_t c = line[u];
+    if (c >= 0x20) out[pos++] = c;
+  }
+  t.n = i + 1;
+  t.begin[t.n] = pos;
+}
+
+namespace {
+
+bool Contains(std::u16string_view s, std::u16string_view sub) {
+  return s.find(sub) != std::u16string_view::npos;
+}
+
+// t0 from position p on; empty when t0 is shorter.
+std::u16string_view From(std::u16string_view s, size_t p) {
+  return p <= s.size() ? s.substr(p) : std::u16string_view{};
+}
+
+// The unit at position p as one hexadecimal digit, as "$" followed by it reads;
+// 0 when missing or not a hexadecimal digit.
+int32_t HexDigitAt(std::u16string_view s, size_t p) {
+  if (p >= s.size()) return 0;
+  const char16_t c = s[p];
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  return 0;
+}
+
+// A layer group or layer name: t0 after its three-letter keyword, then each further
+// token after one blank.
+std::u16string LayerName(const TLineTokens& t) {
+  std::u16string name(From(t[0], 3));
+  for (int32_t k = 1; k < t.n; ++k) {
+    name += u' ';
+    name += t[k];
+  }
+  return name;
+}
+
+template <class V> bool InRange(const V& v, int32_t i) {
+  return i >= 0 && static_cast<size_t>(i) < v.size();
+}
+
+} // namespace
+
+bool TJGdataReader::StateLine(TJGdata& jg, const TLineTokens& t) {
+  const std::u16string_view t0 = t[0];
+  const int32_t n = t.n;
+
+  // Header lines.
+  if (Contains(t0, u"file=")) {
+    // "=" ends the special characters, so t0 is the whole rest of the line.
+    jg.ZumenFile = From(t0, 5);
+    return true;
+  }
+  if (t0 == u"hk" && n >= 2) {
+    jg.Jikukaku = t.Float(1);
+    return true;
+  }
+  if (t0 == u"hs" && n >= 17) {
+    for (int32_t g = 0; g < 16; ++g) jg.LGrpScale[g] = t.Float(g + 1);
+    return true;
+  }
+  if (t0 == u"hzs" && n >= 3) {
+    jg.ZumenXsize = t.Float(1);
+    jg.ZumenYsize = t.Float(2);
+    return true;
+  }
+  if (n >= 11) {
+    if (t0 == u"hcw") {
+      for (int32_t k = 1; k <= 10; ++k) jg.Mojisyu[k].W = t.Float(k);
+      return true;
+    }
+    if (t0 == u"hch") {
+      for (int32_t k = 1; k <= 10; ++k) jg.Mojisyu[k].H = t.Float(k);
+      return true;
+    }
+    if (t0 == u"hcd") {
+      for (int32_t k = 1; k <= 10; ++k) jg.Mojisyu[k].D = t.Float(k);
+      return true;
+    }
+    if (t0 == u"hcc") {
+      for (int32_t k = 1; k <= 10; ++k) jg.Mojisyu[k].C = t.Int(k);
+      return true;
+    }
+  }
+  if (t0 == u"bz") {
+    jg.Zusun = true;
+    return true;
+  }
+  if (t0 == u"hn" && n >= 5) {
+    jg.AreaX1 = t.Float(1);
+    jg.AreaY1 = t.Float(2);
+    jg.AreaX2 = t.Float(3);
+    jg.AreaY2 = t.Float(4);
+    return true;
+  }
+  if (t0 == u"hrgb" && n >= 9) {
+    // The table ends at 356; values after the 356th are ignored.
+    for (int32_t k = 1; k < n && k <= 356; ++k) jg.RGB[k] = t.Int(k);
+    return true;
+  }
+
+  // Layer lines: names refer to the layer group and layer in force.
+  if (t0.starts_with(u"lgn")) {
+    if (InRange(jg.LGrpName, jg.w_LGrp)) jg.LGrpName[jg.w_LGrp] = LayerName(t);
+    return true;
+  }
+  if (t0.starts_with(u"lyn")) {
+    const int32_t idx = jg.w_LGrp * 16 + jg.w_Lay;
+    if (jg.w_LGrp >= 0 && jg.w_LGrp < 16 && jg.w_Lay >= 0 && jg.w_Lay < 16 &&
+        InRange(jg.LayName, idx))
+      jg.LayName[idx] = LayerName(t);
+    return true;
+  }
+  if (t0.starts_with(u"lg")) {
+    const int32_t g = HexDigitAt(t0, 2);
+    if (jg.w_FlgLGrp) {
+      jg.CurLGrp = g;
+      jg.w_FlgLGrp = false;
+    }
+    jg.w_LGrp = g;
+    if (n >= 2 && InRange(jg.LGrpStat, g)) jg.LGrpStat[g] = t.Int(1);
+    jg.w_CrvFl = false;
+    return true;
+  }
+  if (t0.starts_with(u"ly")) {
+    const int32_t l = HexDigitAt(t0, 2);
+    if (jg.w_FlgLay) {
+      jg.CurLay = l;
+      jg.w_FlgLay = false;
+    }
+    jg.w_Lay = l;
+    const int32_t idx = jg.w_LGrp * 16 + l;
+    if (n >= 2 && jg.w_LGrp >= 0 && jg.w_LGrp < 16 && InRange(jg.LayStat, idx))
+      jg.LayStat[idx] = t.Int(1);
+    jg.w_CrvFl = false;
+    return true;
+  }
+
+  // Attribute lines; each but the attribute bits closes an open curve group.
+  if (t0.starts_with(u"lc")) {
+    const int32_t c = MyFunc::StrToIntSafe(From(t0, 2));
+    if (jg.w_FlgCol) {
+      jg.CurCol = c;
+      jg.w_FlgCol = false;
+    }
+    jg.w_Col = c;
+    if (c == 10 && n >= 2) jg.w_SlCol = t.Int(1);
+    jg.w_CrvFl = false;
+    return true;
+  }
+  if (t0.starts_with(u"lt")) {
+    const int32_t v = MyFunc::StrToIntSafe(From(t0, 2));
+    if (jg.w_FlgLtp) {
+      jg.CurLtp = v;
+      jg.w_FlgLtp = false;
+    }
+    jg.w_Ltp = v;
+    jg.w_CrvFl = false;
+    return true;
+  }
+  if (t0.starts_with(u"lw")) {
+    const int32_t v = MyFunc::StrToIntSafe(From(t0, 2));
+    if (jg.w_FlgWid) {
+      jg.CurWid = v;
+      jg.w_FlgWid = false;
+    }
+    jg.w_Wid = v;
+    jg.WidF = true;
+    jg.w_CrvFl = false;
+    return true;
+  }
+  if (t0.starts_with(u"cn$")) {
+    // The writer's own font line puts a double quote before "$", which keeps the
+    // blanks of the name inside t0.
+    const std::u16string_view f = From(t0, 3);
+    if (jg.CurFont.empty()) jg.CurFont = f;
+    jg.w_Font = f;
+    jg.w_CrvFl = false;
+    return true;
+  }
+  if (t0.starts_with(u"cn")) {
+    const int32_t k = MyFunc::StrToIntSafe(From(t0, 2));
+    const bool byValue = k == 0 && n >= 5;
+    if (jg.w_FlgMjs) {
+      jg.CurMjs = k;
+      if (byValue) {
+        jg.CurMjsW = t.Float(1);
+        jg.CurMjsH = t.Float(2);
+        jg.CurMjsD = t.Float(3);
+        jg.CurMjsC = t.Int(4);
+      }
+      jg.w_FlgMjs = false;
+    }
+    jg.w_Mjs = k;
+    if (byValue) {
+      jg.w_MjsW = t.Float(1);
+      jg.w_MjsH = t.Float(2);
+      jg.w_MjsD = t.Float(3);
+      jg.w_MjsC = t.Int(4);
+    }
+    jg.w_CrvFl = false;
+    return true;
+  }
+  if (t0.starts_with(u"cc")) {
+    // One digit; a code outside 0..8 reads as 0.
+    const char16_t c = t0.size() > 2 ? t0[2] : u'0';
+    jg.w_Mbs = (c >= u'0' && c <= u'8') ? c - u'0' : 0;
+    jg.w_CrvFl = false;
+    return true;
+  }
+  if (t0.size() == 2 && t0[0] == u'z' && t0[1] >= u'1' && t0[1] <= u'5') {
+    const int32_t bit = 1 << (t0[1] - u'1');
+    if ((jg.w_Attr & bit) == 0) jg.w_Attr += bit;
+    return true;
+  }
+  if (t0.starts_with(u"pn")) {
+    jg.w_PtCol = MyFunc::StrToIntSafe(From(t0, 2));
+    jg.w_CrvFl = false;
+    return true;
+  }
+
+  // Context lines.
+  if (t0 == u"pl") { // a curve group starts
+    ++jg.w_CrvNo;
+    jg.w_CrvFl = true;
+    jg.w_DimFl = false;
+    return true;
+  }
+  if (t0 == u"msg") { // a dimension follows
+    jg.w_DimFl = true;
+    jg.w_CrvFl = false;
+    return true;
+  }
+  if (t0 == u"#") {
+    jg.w_CrvFl = false;
+    jg.w_DimFl = false;
+    return true;
+  }
+
+  // Indicated points: "hp" with the number and how it was indicated, and "hhp",
+  // the mark of the next entity.
+  if (t0.starts_with(u"hp") && n >= 3) {
+    std::u16string_view text = t0.substr(2);
+    int32_t sta = 0;
+    const std::u16string_view suffixes[] = {u"-", u"ln", u"ci", u"ch"};
+    for (int32_t s = 0; s < 4; ++s) {
+      const size_t p = t0.find(suffixes[s]);
+      if (p == std::u16string_view::npos) continue;
+      text = t0.substr(2, p - 2); // t0 begins with "hp", so p is 2 or more
+      sta = s + 1;
+    }
+    const int32_t k = MyFunc::StrToIntSafe(text);
+    if (k >= 1 && k <= 99 && InRange(jg.IPoints, k)) {
+      jg.IPoints[k] = TJwwIndPoint{true, t.Float(1), t.Float(2), sta};
+      ++jg.IPointN;
+    }
+    return true;
+  }
+  if (t0.starts_with(u"hhp")) {
+    size_t c = t0.size();
+    for (const std::u16string_view s : {u"ln", u"ci", u"ch"}) {
+      const size_t p = t0.find(s);
+      if (p != std::u16string_view::npos && p >= 3) c = p - 3;
+    }
+    jg.w_IPNo = MyFunc::StrToIntSafe(t0.substr(3, c));
+    return true;
+  }
+  return false;
+}
+
+void TJGdata::ParseTempLine(std::u16string_view line) {
+  if (line.empty()) return;
+  try {
+    // The tokens of a line are never longer than the line; short lines are tokenized
+    // on the stack, longer ones in a buffer of their own length.
+    constexpr size_t kSmall = 1024;
+    char16_t small[kSmall];
+    std::u16string big;
+    char16_t* out = small;
+    if (line.size() > kSmall) {
+      big.resize(line.size());
+      out = big.data();
+    }
+    TLineTokens t;
+    TokenizeLine(line, out, t);
+    if (t.n == 1 && t[0].empty()) return; // only blanks, control units or a quote
+    if (!TJGdataReader::StateLine(*this, t)) TJGdataReader::EntityLine(*this, t);
+  } catch (...) {
+    // Out of memory for one line: the line is dropped, the model stays as it was
+    // after the last complete append.
+  }
+}
 
 } // namespace JwwGaibu

@@ -1,0 +1,59 @@
+// Internal to the exchange library: the tokens of one line of the host's exchange
+// file and the rows of the line parser that act on them.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "JwwGaibu.h"
+#include "MyFunc.h"
+
+namespace JwwGaibu {
+
+// The tokens of one line. The tokenizer copies the units it keeps, one after the
+// other, into a buffer the caller provides (at least as long as the line); token k
+// is the units from begin[k] up to begin[k + 1]. The table holds 400 tokens: a
+// line that would have more keeps its first 400 and the rest of it is ignored.
+struct TLineTokens {
+  static constexpr int32_t kMaxTokens = 400;
+
+  const char16_t* buf = nullptr;
+  int32_t n = 0;                  // the token count: the index of the current token at the end + 1
+  uint32_t begin[kMaxTokens + 1]; // filled up to begin[n] by the tokenizer
+
+  // Token k; a token beyond the last one is empty.
+  std::u16string_view operator[](int32_t k) const {
+    if (k < 0 || k >= n) return {};
+    return {buf + begin[k], static_cast<size_t>(begin[k + 1] - begin[k])};
+  }
+  double Float(int32_t k) const { return MyFunc::StrToFloatSafe((*this)[k]); }
+  int32_t Int(int32_t k) const { return MyFunc::StrToIntSafe((*this)[k]); }
+};
+
+// Splits line into tokens. out must hold at least line.size() units.
+//   - Blanks and tabs separate tokens; leading blanks and runs of blanks make no
+//     empty token, but a line that ends in blanks has an empty last token.
+//   - Control units (below U+0020) are dropped.
+//   - The first double quote or equals sign ends all of this: the rest of the line,
+//     blanks, quotes and equals signs included, goes into the current token. That
+//     quote itself is dropped; that equals sign is kept.
+void TokenizeLine(std::u16string_view line, char16_t* out, TLineTokens& t);
+
+// The rows of the line parser, in their order: the header, layer, attribute,
+// context and indicated-point rows, then the entity rows. Each returns true when it
+// took the line.
+struct TJGdataReader {
+  static bool StateLine(TJGdata& jg, const TLineTokens& t);
+  static bool EntityLine(TJGdata& jg, const TLineTokens& t);
+
+private:
+  static void ApplyTextKind(const TJGdata& jg, TJwwEntText& tx);
+  static void ReadText(TJGdata& jg, const TLineTokens& t, TJwwEntText& tx);
+  static void AddSolid2(TJGdata& jg, double x1, double y1, double x2, double y2);
+  static void AddSolid3(TJGdata& jg, double x1, double y1, double x2, double y2, double x3,
+                        double y3);
+  static bool SolidLine(TJGdata& jg, const TLineTokens& t);
+  static void EndEntity(TJGdata& jg);
+};
+
+} // namespace JwwGaibu

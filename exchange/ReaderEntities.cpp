@@ -1,0 +1,281 @@
+// The line parser's entity lines: circles, arcs, texts and dimensions, points and
+// markers, blocks, solids, and the four-number lines (lines, or the pending line of
+// a dimension).
+#include <cmath>
+
+#include "EntStore.h"
+#include "JwwGaibu.h"
+#include "Reader.h"
+
+namespace JwwGaibu {
+
+namespace {
+
+// Text form codes, by keyword; -1 for any other keyword.
+int32_t TextForm(std::u16string_view t0) {
+  static constexpr std::u16string_view kForms[] = {u"ch", u"cv", u"cs", u"cr", u"co",
+                                                   u"cp", u"ct", u"ck", u"cz", u"c2"};
+  if (t0.size() != 2 || t0[0] != u'c') return -1;
+  for (int32_t k = 0; k < 10; ++k)
+    if (t0 == kForms[k]) return k;
+  return -1;
+}
+
+// Two solid corners are the same point when both coordinates differ by at most 1e-12.
+struct TPt {
+  double x, y;
+};
+bool SamePt(TPt a, TPt b) { return std::fabs(a.x - b.x) <= 1e-12 && std::fabs(a.y - b.y) <= 1e-12; }
+
+} // namespace
+
+// A text takes the size and colour of its text kind: one of the ten kinds of the
+// drawing, or the kind given by value (0, or any other number).
+void TJGdataReader::ApplyTextKind(const TJGdata& jg, TJwwEntText& tx) {
+  tx.cc = jg.w_Mbs;
+  tx.cn = jg.w_Mjs;
+  if (jg.w_Mjs >= 1 && jg.w_Mjs <= 10) {
+    const TJwwMojisyu& m = jg.Mojisyu[jg.w_Mjs];
+    tx.mw = m.W;
+    tx.mh = m.H;
+    tx.md = m.D;
+    tx.att.Col = m.C;
+  } else {
+    tx.mw = jg.w_MjsW;
+    tx.mh = jg.w_MjsH;
+    tx.md = jg.w_MjsD;
+    tx.att.Col = jg.w_MjsC;
+  }
+}
+
+// The part a text line and a dimension's text line share; att and no are set.
+void TJGdataReader::ReadText(TJGdata& jg, const TLineTokens& t, TJwwEntText& tx) {
+  ApplyTextKind(jg, tx);
+  tx.x1 = t.Float(1);
+  tx.y1 = t.Float(2);
+  tx.x2 = t.Float(3);
+  tx.y2 = t.Float(4);
+  tx.fo = jg.w_Font;
+  tx.st = t[5]; // after a double quote: the rest of the line, blanks included
+}
+
+void TJGdataReader::AddSolid2(TJGdata& jg, double x1, double y1, double x2, double y2) {
+  TJwwEntSld2& s = AppendEnt(jg, kEntSld2, jg.EntSld2N, jg.EntSld2);
+  s.Color = jg.w_SlCol;
+  s.x1 = x1;
+  s.y1 = y1;
+  s.x2 = x2;
+  s.y2 = y2;
+}
+
+void TJGdataReader::AddSolid3(TJGdata& jg, double x1, double y1, double x2, double y2, double x3,
+                              double y3) {
+  TJwwEntSld3& s = AppendEnt(jg, kEntSld3, jg.EntSld3N, jg.EntSld3);
+  s.Color = jg.w_SlCol;
+  s.x1 = x1;
+  s.y1 = y1;
+  s.x2 = x2;
+  s.y2 = y2;
+  s.x3 = x3;
+  s.y3 = y3;
+}
+
+// "sl": a solid of two, three or four corners. Corners that coincide reduce the
+// solid to one of fewer corners; a two-corner solid is kept as it comes.
+bool TJGdataReader::SolidLine(TJGdata& jg, const TLineTokens& t) {
+  const int32_t n = t.n;
+  if (n != 5 && n != 7 && n < 9) return false;
+  const TPt p1{t.Float(1), t.Float(2)}, p2{t.Float(3), t.Float(4)};
+  if (n == 5) {
+    AddSolid2(jg, p1.x, p1.y, p2.x, p2.y);
+    return true;
+  }
+  const TPt p3{t.Float(5), t.Float(6)};
+  if (n == 7) {
+    if (SamePt(p1, p2))
+      AddSolid2(jg, p1.x, p1.y, p3.x, p3.y);
+    else if (SamePt(p2, p3))
+      AddSolid2(jg, p1.x, p1.y, p2.x, p2.y);
+    else
+      AddSolid3(jg, p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
+    return true;
+  }
+  const TPt p4{t.Float(7), t.Float(8)};
+  if (SamePt(p1, p2) && SamePt(p1, p3))
+    AddSolid2(jg, p1.x, p1.y, p4.x, p4.y);
+  else if (SamePt(p2, p3) && SamePt(p2, p4))
+    AddSolid2(jg, p1.x, p1.y, p2.x, p2.y);
+  else if (SamePt(p1, p2) && SamePt(p3, p4))
+    AddSolid2(jg, p1.x, p1.y, p3.x, p3.y);
+  else if (SamePt(p4, p1) || SamePt(p4, p2) || SamePt(p4, p3))
+    AddSolid3(jg, p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
+  else if (SamePt(p3, p1) || SamePt(p3, p2))
+    AddSolid3(jg, p1.x, p1.y, p2.x, p2.y, p4.x, p4.y);
+  else if (SamePt(p2, p1))
+    AddSolid3(jg, p1.x, p1.y, p3.x, p3.y, p4.x, p4.y);
+  else {
+    TJwwEntSld4& s = AppendEnt(jg, kEntSld4, jg.EntSld4N, jg.EntSld4);
+    s.Color = jg.w_SlCol;
+    s.x1 = p1.x;
+    s.y1 = p1.y;
+    s.x2 = p2.x;
+    s.y2 = p2.y;
+    s.x3 = p3.x;
+    s.y3 = p3.y;
+    s.x4 = p4.x;
+    s.y4 = p4.y;
+  }
+  return true;
+}
+
+// Attribute bits and the indicated-point mark apply to one entity; an entity also
+// closes the curve group and the dimension context.
+void TJGdataReader::EndEntity(TJGdata& jg) {
+  jg.w_Attr = 0;
+  jg.w_IPNo = 0;
+  jg.w_CrvFl = false;
+  jg.w_DimFl = false;
+}
+
+namespace {
+
+template <class T> void ReadCircularSolid(T& s, const TLineTokens& t, int32_t slCol) {
+  s.Color = slCol;
+  s.cx = t.Float(1);
+  s.cy = t.Float(2);
+  s.cr = t.Float(3);
+  s.he = t.Float(4);
+  s.ka = t.Float(5);
+  s.sa = t.Float(6);
+  s.da = t.Float(7);
+}
+
+} // namespace
+
+bool TJGdataReader::EntityLine(TJGdata& jg, const TLineTokens& t) {
+  const std::u16string_view t0 = t[0];
+  const int32_t n = t.n;
+
+  if (t0 == u"ci" && n == 4) {
+    TJwwEntCircle& c = AppendEnt(jg, kEntCirc, jg.EntCircN, jg.EntCirc);
+    c.cx = t.Float(1);
+    c.cy = t.Float(2);
+    c.cr = t.Float(3);
+    EndEntity(jg);
+    return true;
+  }
+  if (t0 == u"ci" && n >= 8) {
+    TJwwEntArc& a = AppendEnt(jg, kEntArc, jg.EntArcN, jg.EntArc);
+    a.cx = t.Float(1);
+    a.cy = t.Float(2);
+    a.cr = t.Float(3);
+    a.sa = t.Float(4);
+    a.ea = t.Float(5);
+    a.he = t.Float(6);
+    a.ka = t.Float(7);
+    EndEntity(jg);
+    return true;
+  }
+  if (n >= 6) {
+    const int32_t form = TextForm(t0);
+    if (form == 2 && jg.w_DimFl) {
+      // A dimension: the pending line and this text.
+      TJwwEntDim& d = AppendEnt(jg, kEntDim, jg.EntDimN, jg.EntDim);
+      d.lin.att = jg.EntSunLine.att;
+      d.lin.CrvNo = 0;
+      d.lin.x1 = jg.EntSunLine.x1;
+      d.lin.y1 = jg.EntSunLine.y1;
+      d.lin.x2 = jg.EntSunLine.x2;
+      d.lin.y2 = jg.EntSunLine.y2;
+      jg.SetEntAttr(d.txt.att);
+      d.txt.no = 2;
+      ReadText(jg, t, d.txt);
+      EndEntity(jg);
+      return true;
+    }
+    if (form >= 0) {
+      TJwwEntText& x = AppendEnt(jg, kEntText, jg.EntTextN, jg.EntText);
+      x.no = form;
+      ReadText(jg, t, x);
+      EndEntity(jg);
+      return true;
+    }
+  }
+  if (t0 == u"pt" && n == 3) {
+    TJwwEntPnt& p = AppendEnt(jg, kEntPnt, jg.EntPntN, jg.EntPnt);
+    p.px = t.Float(1);
+    p.py = t.Float(2);
+    p.att.Col = jg.w_PtCol;
+    EndEntity(jg);
+    return true;
+  }
+  if (t0 == u"pt" && n >= 6) {
+    TJwwEntMark& m = AppendEnt(jg, kEntMark, jg.EntMarkN, jg.EntMark);
+    m.px = t.Float(1);
+    m.py = t.Float(2);
+    m.att.Col = jg.w_PtCol;
+    m.bai = t.Float(3);
+    m.ang = t.Float(4);
+    m.cod = t.Int(5);
+    EndEntity(jg);
+    return true;
+  }
+  if (t0 == u"BL" && n >= 4) {
+    TJwwEntBlk& b = AppendEnt(jg, kEntBlk, jg.EntBlkN, jg.EntBlk);
+    b.px = t.Float(1);
+    b.py = t.Float(2);
+    b.nam = t[3];
+    EndEntity(jg);
+    return true;
+  }
+  if (t0 == u"sl" && SolidLine(jg, t)) {
+    EndEntity(jg);
+    return true;
+  }
+  if (n >= 9) {
+    if (t0 == u"sc" || t0 == u"se") {
+      TJwwEntSldC& s = t0 == u"sc" ? AppendEnt(jg, kEntSldC, jg.EntSldCN, jg.EntSldC)
+                                   : AppendEnt(jg, kEntSldE, jg.EntSldEN, jg.EntSldE);
+      ReadCircularSolid(s, t, jg.w_SlCol);
+      s.fl = t.Int(8);
+      EndEntity(jg);
+      return true;
+    }
+    if (t0 == u"so" || t0 == u"sg") {
+      TJwwEntSldD& s = t0 == u"so" ? AppendEnt(jg, kEntSldO, jg.EntSldON, jg.EntSldO)
+                                   : AppendEnt(jg, kEntSldG, jg.EntSldGN, jg.EntSldG);
+      ReadCircularSolid(s, t, jg.w_SlCol);
+      s.ri = t.Float(8);
+      EndEntity(jg);
+      return true;
+    }
+  }
+
+  // Any line of exactly four tokens that no row above took: four numbers, t0
+  // included. In a curve group the line gets its number; in dimension context it
+  // only replaces the pending dimension line. Both leave the contexts open.
+  if (n == 4) {
+    if (!jg.w_DimFl) {
+      TJwwEntLine& l = AppendEnt(jg, kEntLine, jg.EntLineN, jg.EntLine);
+      l.CrvNo = jg.w_CrvFl ? jg.w_CrvNo : 0;
+      l.x1 = t.Float(0);
+      l.y1 = t.Float(1);
+      l.x2 = t.Float(2);
+      l.y2 = t.Float(3);
+    } else {
+      TJwwEntLine& l = jg.EntSunLine;
+      jg.SetEntAttr(l.att);
+      l.CrvNo = 0;
+      l.x1 = t.Float(0);
+      l.y1 = t.Float(1);
+      l.x2 = t.Float(2);
+      l.y2 = t.Float(3);
+    }
+    jg.w_Attr = 0;
+    jg.w_IPNo = 0;
+    return true;
+  }
+  return false;
+}
+
+} // namespace JwwGaibu
