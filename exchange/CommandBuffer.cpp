@@ -1,6 +1,8 @@
 // The command buffer: the lines collected for the host, and the exchange file
 // written back from them.
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <utility>
 #include <vector>
@@ -20,12 +22,25 @@ std::u16string& LineScratch() {
 
 namespace {
 
+bool IsBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
+
 bool HasLineBreak(const std::u16string& s) {
-  // A plain reduction the compiler can vectorise: the buffer is scanned once per
-  // save, and nearly every line is free of breaks.
-  bool found = false;
-  for (const char16_t c : s) found |= (c == u'\r') | (c == u'\n');
-  return found;
+  // The buffer is scanned once per save and nearly every line is free of
+  // breaks: four units at a time, a word flags any unit below U+000E (both
+  // breaks are), and only a flagged word is looked at unit by unit.
+  const char16_t* p = s.data();
+  const size_t n = s.size();
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    uint64_t w;
+    std::memcpy(&w, p + i, sizeof w);
+    if (((w - 0x000E000E000E000EULL) & ~w & 0x8000800080008000ULL) != 0 &&
+        (IsBreak(p[i]) || IsBreak(p[i + 1]) || IsBreak(p[i + 2]) || IsBreak(p[i + 3])))
+      return true;
+  }
+  for (; i < n; ++i)
+    if (IsBreak(p[i])) return true;
+  return false;
 }
 
 // The host splits the file at CR and at LF, so a break inside a stored line
@@ -36,7 +51,7 @@ std::u16string WithoutLineBreaks(const std::u16string& s) {
   std::u16string out;
   out.reserve(s.size());
   for (const char16_t c : s)
-    if (c != u'\r' && c != u'\n') out += c;
+    if (!IsBreak(c)) out += c;
   return out;
 }
 

@@ -1,0 +1,225 @@
+// The command buffer and the exchange file written from it.
+#include "JwwGaibu.h"
+#include "Probe.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+using JwwGaibu::TJGdata;
+using JwwGaibu::TJGdataProbe;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::u16string> Lines(const TJGdata& jg) {
+  return {jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN};
+}
+
+std::string ReadBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> Entries(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A fresh folder of its own for every test.
+class CommandBufferFile : public ::testing::Test {
+protected:
+  void SetUp() override {
+    std::random_device rd;
+    dir_ = fs::temp_directory_path() /
+           ("jww_cmdbuf_" + std::to_string(rd()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(dir_, ec);
+  }
+  std::u16string U16(const fs::path& p) const { return p.u16string(); }
+
+  fs::path dir_;
+};
+
+} // namespace
+
+TEST(CommandBuffer, SendMemStoresEachLineUnchanged) {
+  TJGdata jg;
+  const std::vector<std::u16string> in = {u"ci 0 0 5", u"  blanks around  ", u"",
+                                          u"ch 0 0 1 0 \"ends\"", u"\u6587\u5B57 \U0001F600"};
+  for (const auto& s : in) jg.SendMem(s);
+  EXPECT_EQ(jg.t_MemN, 5);
+  EXPECT_EQ(Lines(jg), in);
+}
+
+TEST(CommandBuffer, GrowsInBlocksOfAThousandLines) {
+  TJGdata jg;
+  jg.SendMem(u"first");
+  EXPECT_EQ(jg.t_Mem.size(), 1000u);
+  for (int i = 2; i <= 1000; ++i) jg.SendMem(u"x" + std::u16string(1, char16_t(u'0' + i % 10)));
+  EXPECT_EQ(jg.t_Mem.size(), 1000u);
+  jg.SendMem(u"last");
+  EXPECT_EQ(jg.t_MemN, 1001);
+  EXPECT_EQ(jg.t_Mem.size(), 2000u);
+  EXPECT_EQ(jg.t_Mem[0], u"first");
+  EXPECT_EQ(jg.t_Mem[999], u"x0");
+  EXPECT_EQ(jg.t_Mem[1000], u"last");
+  EXPECT_TRUE(jg.t_Mem[1001].empty());
+  EXPECT_TRUE(jg.t_Mem[1999].empty());
+}
+
+TEST(CommandBuffer, SendMemOfALineAlreadyInTheBufferSurvivesGrowth) {
+  TJGdata jg;
+  for (int i = 0; i < 1000; ++i) jg.SendMem(u"line " + std::u16string(200, u'a'));
+  jg.SendMem(jg.t_Mem[0]); // the 1001st line moves the storage
+  EXPECT_EQ(jg.t_Mem[1000], jg.t_Mem[0]);
+}
+
+TEST(CommandBuffer, StopJwwGaibuDropsTheLinesAndKeepsTheWriterState) {
+  TJGdata jg;
+  jg.S_Init();
+  jg.S_Col(5, 0);
+  jg.SendMem(u"ci 0 0 5");
+  jg.StopJwwGaibu();
+  EXPECT_EQ(jg.t_MemN, 0);
+  EXPECT_EQ(jg.t_Mem.capacity(), 0u);
+  EXPECT_EQ(TJGdataProbe::w_Col(jg), 5);
+  EXPECT_FALSE(TJGdataProbe::w_FlgCol(jg));
+  jg.S_Col(5, 0); // the state written before the stop still counts
+  EXPECT_EQ(jg.t_MemN, 0);
+  jg.SendMem(u"again");
+  EXPECT_EQ(jg.t_Mem.size(), 1000u);
+  EXPECT_EQ(Lines(jg), std::vector<std::u16string>{u"again"});
+}
+
+TEST_F(CommandBufferFile, EmptyBufferWritesTheSingleLineHq) {
+  TJGdata jg;
+  const fs::path fn = dir_ / "JWC_TEMP.TXT";
+  EXPECT_FALSE(jg.SaveTempFile(U16(fn)));
+  EXPECT_EQ(ReadBytes(fn), "hq\r\n");
+  jg.MojiCode = true;
+  jg.SaveTempFile(U16(fn));
+  EXPECT_EQ(ReadBytes(fn), "\xEF\xBB\xBFhq\r\n");
+  EXPECT_EQ(jg.t_MemN, 0);
+}
+
+TEST_F(CommandBufferFile, EveryLineAsStoredWithCrLfInTheEncodingItWasRead) {
+  TJGdata jg;
+  jg.SendMem(u"ch 0 0 1 0 \"\u3042\"\""); // ends with a double quote
+  jg.SendMem(u"ci 0 0 5");
+  jg.SendMem(u"");
+  jg.SendMem(u" h# trailing ");
+  const fs::path fn = dir_ / "JWC_TEMP.TXT";
+
+  jg.MojiCode = true;
+  EXPECT_FALSE(jg.SaveTempFile(U16(fn)));
+  EXPECT_EQ(ReadBytes(fn), "\xEF\xBB\xBF"
+                           "ch 0 0 1 0 \"\xE3\x81\x82\"\"\r\nci 0 0 5\r\n\r\n h# trailing \r\n");
+
+  jg.MojiCode = false; // the host's ANSI code page: Shift_JIS for the Japanese host
+  jg.SaveTempFile(U16(fn));
+  EXPECT_EQ(ReadBytes(fn), "ch 0 0 1 0 \"\x82\xA0\"\"\r\nci 0 0 5\r\n\r\n h# trailing \r\n");
+
+  EXPECT_EQ(jg.t_MemN, 4); // the buffer stays as it was
+  EXPECT_EQ(jg.t_Mem[0], u"ch 0 0 1 0 \"\u3042\"\"");
+}
+
+TEST_F(CommandBufferFile, ALineBreakInsideALineNeverStartsACommandOfItsOwn) {
+  TJGdata jg;
+  jg.SendMem(u"ch 0 0 1 0 \"a\r\nci 0 0 5\rb\nc");
+  jg.SendMem(u"pt 1 2");
+  const fs::path fn = dir_ / "JWC_TEMP.TXT";
+  jg.SaveTempFile(U16(fn));
+  EXPECT_EQ(ReadBytes(fn), "ch 0 0 1 0 \"aci 0 0 5bc\r\npt 1 2\r\n");
+  EXPECT_EQ(jg.t_Mem[0], u"ch 0 0 1 0 \"a\r\nci 0 0 5\rb\nc");
+}
+
+TEST_F(CommandBufferFile, ReplacesTheFileWholeAndWritesAThousandAndOneLinesInOrder) {
+  const fs::path fn = dir_ / "JWC_TEMP.TXT";
+  std::ofstream(fn, std::ios::binary) << std::string(100000, 'z');
+  TJGdata jg;
+  std::string expected;
+  for (int i = 0; i < 1001; ++i) {
+    const std::string s = "ci " + std::to_string(i) + " 0 5";
+    jg.SendMem(std::u16string(s.begin(), s.end()));
+    expected += s + "\r\n";
+  }
+  jg.SaveTempFile(U16(fn));
+  EXPECT_EQ(ReadBytes(fn), expected);
+  jg.SaveTempFile(U16(fn)); // a second save writes the same lines again
+  EXPECT_EQ(ReadBytes(fn), expected);
+  EXPECT_EQ(Entries(dir_), std::vector<std::string>{"JWC_TEMP.TXT"});
+}
+
+TEST_F(CommandBufferFile, AFolderThatDoesNotExistLeavesNothingBehind) {
+  TJGdata jg;
+  jg.SendMem(u"ci 0 0 5");
+  const fs::path fn = dir_ / "missing" / "JWC_TEMP.TXT";
+  EXPECT_FALSE(jg.SaveTempFile(U16(fn)));
+  EXPECT_FALSE(fs::exists(dir_ / "missing"));
+  EXPECT_TRUE(Entries(dir_).empty());
+  EXPECT_EQ(jg.t_MemN, 1);
+}
+
+TEST_F(CommandBufferFile, APathThatIsAFolderStaysAFolderAndLeavesNoTemporaryFile) {
+  TJGdata jg;
+  jg.SendMem(u"ci 0 0 5");
+  const fs::path fn = dir_ / "JWC_TEMP.TXT";
+  fs::create_directory(fn);
+  std::ofstream(fn / "inside.txt") << "keep";
+  EXPECT_FALSE(jg.SaveTempFile(U16(fn)));
+  EXPECT_TRUE(fs::is_directory(fn));
+  EXPECT_EQ(ReadBytes(fn / "inside.txt"), "keep");
+  EXPECT_EQ(Entries(dir_), std::vector<std::string>{"JWC_TEMP.TXT"});
+  EXPECT_EQ(Entries(fn), std::vector<std::string>{"inside.txt"});
+}
+
+TEST_F(CommandBufferFile, AFailedWriteDeletesTheHostsFile) {
+  // A name of 250 units is a valid file name, but the temporary file beside it
+  // (the name with a suffix) is not: the replacement fails after the host's
+  // file was found in place.
+  const fs::path fn = dir_ / std::string(250, 'j');
+  if (!std::ofstream(fn, std::ios::binary).write("hs 1 1\r\nci 0 0 5\r\n", 18)) {
+    GTEST_SKIP() << "this file system takes no name of 250 units";
+  }
+  TJGdata jg;
+  jg.SendMem(u"pt 1 2");
+  EXPECT_FALSE(jg.SaveTempFile(U16(fn)));
+  if (fs::exists(fn) && ReadBytes(fn) == "pt 1 2\r\n") {
+    GTEST_SKIP() << "the temporary name fitted: the write succeeded";
+  }
+  EXPECT_FALSE(fs::exists(fn)); // the host must not read its own selection back
+  EXPECT_TRUE(Entries(dir_).empty());
+  EXPECT_EQ(jg.t_MemN, 1);
+  EXPECT_EQ(jg.t_Mem[0], u"pt 1 2");
+}
+
+TEST_F(CommandBufferFile, AFolderWithoutWritePermissionLeavesNothingBehind) {
+  const fs::path locked = dir_ / "locked";
+  fs::create_directory(locked);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  // An administrator writes anyway (and so does any user on Windows, where the
+  // permission bits do not lock a folder): there is no failure to test then.
+  const fs::path probe = locked / "probe";
+  if (std::ofstream(probe).is_open()) {
+    fs::remove(probe);
+    GTEST_SKIP() << "the folder is writable for this user";
+  }
+  TJGdata jg;
+  jg.SendMem(u"ci 0 0 5");
+  EXPECT_FALSE(jg.SaveTempFile(U16(locked / "JWC_TEMP.TXT")));
+  EXPECT_TRUE(Entries(locked).empty());
+}
