@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds mojicircle, runs it with the default settings on a copy of the bundled
+# exchange file, and prints the commands it wrote back for the host.
+#   bash examples/run-example.sh          the UTF-8 example (with the mark)
+#   bash examples/run-example.sh cp932    the same selection in code page 932
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+example=examples/JWC_TEMP.TXT
+[ "${1:-}" = cp932 ] && example=examples/cp932/JWC_TEMP.TXT
+
+cmake --preset default >/dev/null
+cmake --build --preset default --target mojicircle
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cp "$example" "$scratch/JWC_TEMP.TXT"
+
+echo "--- mojicircle --dir $scratch --ok   (on a copy of $example)"
+build/default/tool/console/mojicircle --dir "$scratch" --ok
+
+# The file comes back in the encoding it was read in: UTF-8 with the mark, or
+# code page 932. Shown as UTF-8 without the carriage returns.
+echo "--- commands written into JWC_TEMP.TXT:"
+if [ "$(head -c 3 "$scratch/JWC_TEMP.TXT" | od -An -tx1 | tr -d ' \n')" = efbbbf ]; then
+  tail -c +4 "$scratch/JWC_TEMP.TXT" | tr -d '\r'
+else
+  iconv -f CP932 -t UTF-8 "$scratch/JWC_TEMP.TXT" | tr -d '\r'
+fi
+echo "--- settings kept in mojicircle.dat:"
+tail -c +4 "$scratch/mojicircle.dat" | tr -d '\r' | paste -sd ' '
