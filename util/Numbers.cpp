@@ -6,6 +6,8 @@
 // ".", and the conversion itself is done by std::from_chars / std::to_chars.
 #include "MyFunc.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -28,11 +30,7 @@ int HexValue(char16_t c) {
   return -1;
 }
 
-std::u16string Widen(const char* first, const char* last) {
-  std::u16string out(static_cast<std::size_t>(last - first), u'\0');
-  for (std::size_t i = 0; first != last; ++first, ++i) out[i] = static_cast<char16_t>(*first);
-  return out;
-}
+std::u16string Widen(const char* first, const char* last) { return std::u16string(first, last); }
 
 // Converts the ASCII number text [first, last), whose form is already checked
 // and which carries no sign, to a Double. Out of range reads as 0.
@@ -69,23 +67,43 @@ bool IsExactTie(double a, const char* d, int q) {
   return a == std::ldexp(static_cast<double>(odd), -j);
 }
 
-// Reads the digits and the exponent of a scientific print "d.ddd...e+XX"
-// (or "de+XX" without a point) into digits / digitCount and returns the
-// exponent.
-int SplitScientific(const char* first, const char* last, char* digits, int& digitCount) {
-  digitCount = 0;
-  const char* p = first;
-  for (; p != last && *p != 'e'; ++p)
-    if (*p != '.') digits[digitCount++] = *p;
+// Prints a (finite, above 0) in scientific form with the given number of
+// significant digits (2 to 17) and splits the print "d.ddd...e+XX" into the
+// digits and the decimal exponent of the first digit.
+int PrintScientific(double a, int digits, char* d) {
+  char print[40];
+  const auto res =
+      std::to_chars(print, print + sizeof print, a, std::chars_format::scientific, digits - 1);
+  d[0] = print[0];
+  std::memcpy(d + 1, print + 2, static_cast<std::size_t>(digits - 1));
+  const char* p = print + digits + 2; // the sign after 'e'
+  const bool negative = (*p == '-');
   int exponent = 0;
-  if (p != last) {
-    ++p; // 'e'
-    const bool negative = (p != last && *p == '-');
-    if (p != last && (*p == '-' || *p == '+')) ++p;
-    for (; p != last; ++p) exponent = exponent * 10 + (*p - '0');
-    if (negative) exponent = -exponent;
+  for (++p; p != res.ptr; ++p) exponent = exponent * 10 + (*p - '0');
+  return negative ? -exponent : exponent;
+}
+
+// The number of digits of d[0..15) without the trailing zeros; d[0] is not 0.
+int SignificantCount(const char* d) {
+  if constexpr (std::endian::native == std::endian::little) {
+    // Eight digits at a time: a digit 0 becomes a zero byte, and the highest
+    // byte that is not zero is the last significant digit.
+    char block[16];
+    std::memcpy(block, d, 15);
+    block[15] = '0';
+    uint64_t lo, hi;
+    std::memcpy(&lo, block, 8);
+    std::memcpy(&hi, block + 8, 8);
+    constexpr uint64_t kZeros = 0x3030303030303030u;
+    lo ^= kZeros;
+    hi ^= kZeros;
+    if (hi != 0) return 8 + static_cast<int>((std::bit_width(hi) + 7) / 8);
+    return static_cast<int>((std::bit_width(lo) + 7) / 8);
+  } else {
+    int count = 15;
+    while (count > 1 && d[count - 1] == '0') --count;
+    return count;
   }
-  return exponent;
 }
 
 } // namespace
@@ -209,11 +227,8 @@ std::u16string FloatToText(double v) {
   // 17 correctly rounded significant digits decide the rounding to 15 unless
   // digits 16 and 17 read exactly "50": only then can the exact value lie on,
   // just below or just above the halfway point.
-  char print[48];
-  auto res = std::to_chars(print, print + sizeof print, a, std::chars_format::scientific, 16);
   char d[20];
-  int count = 0;
-  int exp10 = SplitScientific(print, res.ptr, d, count); // a = d.ddd * 10^exp10
+  int exp10 = PrintScientific(a, 17, d); // a = d.ddd... times 10^exp10
 
   bool roundUp = false;
   const int tail = (d[15] - '0') * 10 + (d[16] - '0');
@@ -224,11 +239,9 @@ std::u16string FloatToText(double v) {
       roundUp = true; // a 16th digit of 5 rounds up, also on an exact tie
     } else {
       // Not a tie: the correctly rounded 15-digit print is the answer.
-      res = std::to_chars(print, print + sizeof print, a, std::chars_format::scientific, 14);
-      exp10 = SplitScientific(print, res.ptr, d, count);
+      exp10 = PrintScientific(a, 15, d);
     }
   }
-  count = 15;
   if (roundUp) {
     int k = 14;
     while (k >= 0 && d[k] == '9') d[k--] = '0';
@@ -239,41 +252,58 @@ std::u16string FloatToText(double v) {
       ++exp10;
     }
   }
-  while (count > 1 && d[count - 1] == '0') --count;
+  const int count = SignificantCount(d);
 
   // The few largest Doubles would round up past the largest Double and read
   // back as out of range; they keep the 15 digits below instead.
   static constexpr char kLargest[] = "179769313486231";
   if (exp10 == 308 && count == 15 && std::memcmp(d, kLargest, 15) > 0) std::memcpy(d, kLargest, 15);
 
+  // Lay the text out in UTF-16 directly: the digits are widened once, in a
+  // loop of fixed length.
+  char16_t w[16];
+  for (int k = 0; k < 16; ++k) w[k] = static_cast<char16_t>(d[k]);
+  constexpr std::size_t kUnit = sizeof(char16_t);
+
   // The magnitude is 0.d1...dn times 10^e.
   const int e = exp10 + 1;
-  char out[48];
-  char* p = out;
-  if (negative) *p++ = '-';
+  char16_t out[48];
+  char16_t* p = out;
+  if (negative) *p++ = u'-';
   if (e >= -3 && e <= 15) {
     if (e >= 1) {
-      for (int k = 0; k < e; ++k) *p++ = k < count ? d[k] : '0';
-      if (count > e) {
-        *p++ = '.';
-        for (int k = e; k < count; ++k) *p++ = d[k];
+      if (count <= e) {
+        std::memcpy(p, w, kUnit * static_cast<std::size_t>(count));
+        std::fill(p + count, p + e, u'0');
+        p += e;
+      } else {
+        std::memcpy(p, w, kUnit * static_cast<std::size_t>(e));
+        p += e;
+        *p++ = u'.';
+        std::memcpy(p, w + e, kUnit * static_cast<std::size_t>(count - e));
+        p += count - e;
       }
     } else {
-      *p++ = '0';
-      *p++ = '.';
-      for (int k = 0; k < -e; ++k) *p++ = '0';
-      for (int k = 0; k < count; ++k) *p++ = d[k];
+      *p++ = u'0';
+      *p++ = u'.';
+      std::fill(p, p - e, u'0');
+      p += -e;
+      std::memcpy(p, w, kUnit * static_cast<std::size_t>(count));
+      p += count;
     }
   } else {
-    *p++ = d[0];
+    *p++ = w[0];
     if (count > 1) {
-      *p++ = '.';
-      for (int k = 1; k < count; ++k) *p++ = d[k];
+      *p++ = u'.';
+      std::memcpy(p, w + 1, kUnit * static_cast<std::size_t>(count - 1));
+      p += count - 1;
     }
-    *p++ = 'E';
-    p = std::to_chars(p, out + sizeof out, exp10).ptr;
+    *p++ = u'E';
+    char exponent[8];
+    const char* end = std::to_chars(exponent, exponent + sizeof exponent, exp10).ptr;
+    for (const char* q = exponent; q != end; ++q) *p++ = static_cast<char16_t>(*q);
   }
-  return Widen(out, p);
+  return std::u16string(out, static_cast<std::size_t>(p - out));
 }
 
 } // namespace MyFunc
