@@ -1,2 +1,43 @@
-// Placeholder: the JSON dump comes with its own change.
-int main() { return 0; }
+// jwcdump FILE: prints the model read from an exchange file as one JSON object.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "JwwGaibu.h"
+#include "ModelJson.h"
+#include "TextFile.h"
+
+namespace {
+
+constexpr const char* kHelp =
+    "Usage: jwcdump FILE\n"
+    "Reads FILE, an exchange file as the host writes it (JWC_TEMP.TXT), and prints the\n"
+    "model read from it as one JSON object on standard output, in UTF-8. Keys are the\n"
+    "model's field names; each entity kind's array holds exactly its count of records;\n"
+    "\"writer\" is the writer state after reading. Numbers are printed in the shortest\n"
+    "form that reads back to the same value, a non-finite one as \"NaN\", \"Infinity\"\n"
+    "or \"-Infinity\". Strings keep every UTF-16 unit: a lone surrogate is a \\uXXXX\n"
+    "escape. A file that cannot be read prints the model's defaults. Exit status 0.\n";
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(kHelp, stdout);
+    return 0;
+  }
+  if (argc != 2) {
+    std::fputs(kHelp, stderr);
+    return 2;
+  }
+  try {
+    JwwGaibu::TJGdata jg;
+    jg.OpenTempFile(MyFunc::Utf8ToUtf16(argv[1]));
+    const std::string json = JwcDump::ModelToJson(jg);
+    std::fwrite(json.data(), 1, json.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  } catch (...) {
+    std::fputs("jwcdump: out of memory\n", stderr);
+    return 1;
+  }
+}
