@@ -85,7 +85,7 @@ public:
   TScratchDir& operator=(const TScratchDir&) = delete;
 
   const fs::path& Path() const { return dir_; }
-  fs::path operator/(std::string_view name) const { return dir_ / fs::path(std::string(name)); }
+  fs::path operator/(const fs::path& name) const { return dir_ / name; }
   // Names of everything in the folder, sorted.
   std::string Listing() const {
     std::vector<std::string> names;
