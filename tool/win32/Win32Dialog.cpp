@@ -3,6 +3,8 @@
 #include <commctrl.h>
 #include <imm.h>
 
+#include <string_view>
+
 #include "Unit1.h"
 
 namespace {
@@ -237,18 +239,24 @@ void TWin32Dialog::CreateControls() {
   SendMessageW(ComboBox3, CB_SETCURSEL, 0, 0);
 }
 
-int TWin32Dialog::Run(TForm1& form, int showCommand) {
-  if (Window == nullptr) return 1;
+bool TWin32Dialog::Show(TForm1& form, int showCommand) {
+  if (Window == nullptr) return false;
   Form = &form;
   Form->FormShow();
-  if (Window == nullptr) return 0;
+  if (Window == nullptr) return false;
   ShowWindow(Window, showCommand);
   UpdateWindow(Window);
   if (HWND first = GetNextDlgTabItem(Window, nullptr, FALSE))
     SendMessageW(Window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
+  return true;
+}
 
+int TWin32Dialog::Run(TForm1& form, int showCommand) {
+  if (!Show(form, showCommand)) return Closed ? 0 : 1;
   MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+  for (;;) {
+    if (StatusPending && Window != nullptr) PaintStatus();
+    if (GetMessageW(&message, nullptr, 0, 0) <= 0) break;
     if (Window != nullptr && IsDialogMessageW(Window, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
@@ -416,10 +424,22 @@ bool TWin32Dialog::EncloseChecked() const {
   return IsDlgButtonChecked(Window, IdRadioButton2) == BST_CHECKED;
 }
 
+namespace {
+// The part of a status text before its counter: "文字データ検索中" of
+// "文字データ検索中(12／300)"; the whole text when it has no counter.
+std::wstring_view StatusPhase(const std::wstring& text) {
+  return std::wstring_view(text).substr(0, text.find(L'('));
+}
+} // namespace
+
+// While the run holds the event loop, every change is painted at once, except a
+// counter that changes again within the interval: it is painted when the
+// interval has passed. A text of another kind is always painted at once, so the
+// last text before a long step is always on screen.
 void TWin32Dialog::SetStatus(const std::u16string& text) {
   StatusText = Wide(text);
-  const ULONGLONG now = GetTickCount64();
-  if (StatusInterval == 0 || now - StatusPaintedAt >= StatusInterval)
+  if (StatusInterval == 0 || StatusPhase(StatusText) != StatusPhase(StatusPainted) ||
+      GetTickCount64() - StatusPaintedAt >= StatusInterval)
     PaintStatus();
   else
     StatusPending = true;
@@ -428,6 +448,7 @@ void TWin32Dialog::SetStatus(const std::u16string& text) {
 void TWin32Dialog::PaintStatus() {
   SetWindowTextW(LabelM, StatusText.c_str());
   UpdateWindow(LabelM);
+  StatusPainted = StatusText;
   StatusPaintedAt = GetTickCount64();
   StatusPending = false;
 }

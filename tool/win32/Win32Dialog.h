@@ -25,10 +25,11 @@ public:
   // Shows the dialog for the form (FormShow first, then the window appears) and
   // runs the event loop until the window has closed. Returns the exit code.
   int Run(TForm1& form, int showCommand);
+  // The first half of Run: binds the form, runs FormShow and shows the window.
+  bool Show(TForm1& form, int showCommand);
 
-  // The status text is repainted at most once per this many milliseconds while
-  // texts follow each other quickly; the last text is always shown. 0 repaints
-  // on every change.
+  // A status counter that changes quickly is repainted at most once per this
+  // many milliseconds; 0 repaints on every change.
   void SetStatusRepaintInterval(unsigned milliseconds) { StatusInterval = milliseconds; }
 
   // TDialog.
@@ -77,8 +78,8 @@ private:
   HWND RadioButton1 = nullptr, RadioButton2 = nullptr;
   HWND Memo1 = nullptr, LabelM = nullptr;
 
-  std::wstring StatusText;
+  std::wstring StatusText, StatusPainted;
   bool StatusPending = false;
-  unsigned StatusInterval = 0;
+  unsigned StatusInterval = 50;
   ULONGLONG StatusPaintedAt = 0;
 };

@@ -1,0 +1,142 @@
+# Shared steps of the end-to-end tests of mojicircle.exe under Wine: a private X
+# display, the Wine prefix of the build folder, a scratch folder with the program
+# and its files, key presses through xdotool, screenshots, and cleanup of every
+# process the test started.
+#
+# A scenario script sources this file and calls e2e_init NAME EXE FIXTURES OUT.
+
+CAPTION_PATTERN='^Kovex'
+
+fail() {
+  echo "FAIL [$E2E_NAME]: $*" >&2
+  exit 1
+}
+
+note() { echo "[$E2E_NAME] $*"; }
+
+e2e_cleanup() {
+  # Only the processes of this test: the wineserver of our prefix and our Xvfb.
+  if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then wineserver -k 2>/dev/null; fi
+  if [ -n "${APP_PID:-}" ]; then wait "$APP_PID" 2>/dev/null; fi
+  if [ -n "${XVFB_PID:-}" ]; then
+    kill "$XVFB_PID" 2>/dev/null
+    wait "$XVFB_PID" 2>/dev/null
+  fi
+}
+
+e2e_init() {
+  E2E_NAME=$1
+  E2E_EXE=$2
+  E2E_FIXTURES=$3
+  mkdir -p "$4" && E2E_OUT=$(cd "$4" && pwd) || fail "no folder $4"
+  APP_PID=
+  XVFB_PID=
+  trap e2e_cleanup EXIT
+  trap 'exit 1' INT TERM
+
+  [ -f "$E2E_EXE" ] || fail "no program at $E2E_EXE"
+  for tool in wine wineserver Xvfb xdotool xwd convert; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+  done
+  # Wine takes its ANSI code page from the locale: 932 needs ja_JP.UTF-8 to exist.
+  locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$' ||
+    fail "the locale ja_JP.UTF-8 is not generated, so Wine's ANSI code page would not be 932" \
+      "(echo 'ja_JP.UTF-8 UTF-8' >> /etc/locale.gen && locale-gen)"
+
+  export WINEPREFIX="$E2E_OUT/wineprefix"
+  export WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree,mshtml="
+  export LANG=ja_JP.UTF-8
+  export LC_ALL=ja_JP.UTF-8
+  [ -f "$WINEPREFIX/.e2e-ready" ] || fail "the Wine prefix $WINEPREFIX is not initialised"
+
+  E2E_SCRATCH="$E2E_OUT/scratch/$E2E_NAME"
+  E2E_SHOTS="$E2E_OUT/screenshots"
+  rm -rf "$E2E_SCRATCH"
+  mkdir -p "$E2E_SCRATCH" "$E2E_SHOTS" || fail "cannot make $E2E_SCRATCH"
+
+  # A display of our own: Xvfb picks a free number and tells it through fd 3.
+  local displayFile="$E2E_SCRATCH/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayFile" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  local i
+  for i in $(seq 100); do
+    [ -s "$displayFile" ] && break
+    kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb did not start"
+    sleep 0.1
+  done
+  [ -s "$displayFile" ] || fail "Xvfb gave no display number"
+  export DISPLAY=":$(head -n1 "$displayFile")"
+}
+
+# Puts a fresh copy of the program and of the given files into the scratch folder.
+# Usage: e2e_prepare EXCHANGE_FILE [SETTINGS_FILE]
+e2e_prepare() {
+  rm -f "$E2E_SCRATCH/JWC_TEMP.TXT" "$E2E_SCRATCH/mojicircle.dat"
+  cp "$E2E_EXE" "$E2E_SCRATCH/mojicircle.exe" || fail "cannot copy the program"
+  cp "$1" "$E2E_SCRATCH/JWC_TEMP.TXT" || fail "cannot copy $1"
+  if [ $# -ge 2 ]; then cp "$2" "$E2E_SCRATCH/mojicircle.dat" || fail "cannot copy $2"; fi
+}
+
+# Starts the program inside a Wine desktop (which draws the frames as Windows
+# does) and waits until its dialog is shown.
+e2e_start() {
+  (cd "$E2E_SCRATCH" && exec wine explorer /desktop=e2e,800x600 mojicircle.exe) \
+    >>"$E2E_SCRATCH/wine.log" 2>&1 &
+  APP_PID=$!
+  e2e_wait_windows 1 40 || fail "the dialog did not appear"
+  # Keys go to the window under the pointer: the Wine desktop, which hands
+  # them to the active window.
+  xdotool mousemove 790 590
+  sleep 0.5
+}
+
+visible_windows() { xdotool search --onlyvisible --name "$CAPTION_PATTERN" 2>/dev/null | wc -l; }
+
+# Waits until COUNT windows with the caption are visible, at most SECONDS seconds.
+e2e_wait_windows() {
+  local count=$1 tenths=$(($2 * 10)) i
+  for i in $(seq "$tenths"); do
+    [ "$(visible_windows)" -eq "$count" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits until the program has ended, at most SECONDS seconds.
+e2e_wait_exit() {
+  local tenths=$(($1 * 10)) i
+  for i in $(seq "$tenths"); do
+    if ! kill -0 "$APP_PID" 2>/dev/null; then
+      wait "$APP_PID" 2>/dev/null
+      APP_PID=
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "the program did not end within $1 s"
+}
+
+e2e_running() { [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; }
+
+keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
+typed() { xdotool type --delay 80 "$1"; sleep 0.3; }
+
+# Saves the Wine desktop as build/.../screenshots/NAME-TAG.png.
+e2e_screenshot() {
+  local file="$E2E_SHOTS/$E2E_NAME-$1.png"
+  xwd -root -silent | convert xwd:- -crop 800x600+0+0 +repage "$file" ||
+    fail "cannot save the screenshot $file"
+  note "screenshot $file"
+}
+
+# Fails unless the two files are byte-identical.
+same_bytes() {
+  cmp "$1" "$2" >/dev/null 2>&1 || {
+    echo "--- expected $2" >&2
+    od -c "$2" 2>&1 | head -n 40 >&2
+    echo "--- actual $1" >&2
+    od -c "$1" 2>&1 | head -n 40 >&2
+    fail "$3"
+  }
+}

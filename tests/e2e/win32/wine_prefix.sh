@@ -1,0 +1,20 @@
+#!/bin/bash
+# Initialises the Wine prefix that the end-to-end tests share (once per build
+# folder; about 10 to 40 s), or reuses the one that is there.
+# Usage: wine_prefix.sh OUT
+set -u
+OUT=$1
+export WINEPREFIX="$OUT/wineprefix"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export LANG=ja_JP.UTF-8
+[ -f "$WINEPREFIX/.e2e-ready" ] && exit 0
+command -v wineboot >/dev/null || { echo "FAIL: wine is not installed" >&2; exit 1; }
+rm -rf "$WINEPREFIX"
+mkdir -p "$OUT"
+unset DISPLAY
+trap 'wineserver -k 2>/dev/null' EXIT
+wineboot -i >"$OUT/wineboot.log" 2>&1 || { cat "$OUT/wineboot.log" >&2; exit 1; }
+wineserver -w
+[ -f "$WINEPREFIX/system.reg" ] || { echo "FAIL: wineboot made no prefix" >&2; exit 1; }
+touch "$WINEPREFIX/.e2e-ready"
