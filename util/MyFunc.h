@@ -22,6 +22,9 @@ std::u16string IntToText(int32_t v);
 // the range of a Double also reads as 0.
 double StrToFloatSafe(std::u16string_view s);
 // Shortest general form with at most 15 significant digits.
+// Negative zero gives "0". The few Doubles whose 15-digit rounding would pass
+// the largest Double give "1.79769313486231E308" (with "-" when negative), so
+// that the text reads back.
 std::u16string FloatToText(double v);
 
 // --- strings ---------------------------------------------------------------

@@ -314,8 +314,9 @@ TEST(FloatToText, RoundTripProperty) {
   std::mt19937_64 rng(20240611);
   std::uniform_int_distribution<int> kind(0, 4);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
+  int k = 0;
   const auto nextValue = [&]() -> double {
-    switch (kind(rng)) {
+    switch (k = kind(rng)) {
     case 0: { // any finite bit pattern, subnormals included
       double x;
       do x = std::bit_cast<double>(rng());
@@ -350,7 +351,8 @@ TEST(FloatToText, RoundTripProperty) {
     const double back = StrToFloatSafe(text);
     double expected = RoundTo15Digits(x);
     if (std::fabs(x) >= 1.797693134862315e308) expected = std::copysign(1.79769313486231e308, x);
-    if (back != expected || FloatToText(back) != text) {
+    // Coordinates with at most 10 significant digits come back exactly.
+    if (back != expected || FloatToText(back) != text || (k == 2 && back != x)) {
       ++failures;
       ADD_FAILURE() << std::hexfloat << x << std::defaultfloat << " wrote " << N(text)
                     << ", expected " << std::setprecision(17) << expected;
