@@ -14,6 +14,8 @@ public:
   // nothing (the difference is never at most 1e-10).
   bool Find(double x, double y) const;
   void Add(double x, double y);
+  // Room for n centres without growing.
+  void Reserve(int32_t n);
   // Forgets every centre and gives the storage back.
   void Clear();
   int32_t Count() const { return count; }
@@ -26,6 +28,8 @@ private:
   struct TAxisKey {
     int64_t k = 0;
     bool exact = false;
+    // Whether a centre within the tolerance may lie in the cell below or above.
+    bool below = false, above = false;
   };
   struct TSlot {
     int64_t kx = 0, ky = 0;
@@ -43,6 +47,7 @@ private:
   size_t SlotOf(int64_t kx, int64_t ky, uint8_t exact) const;
   bool FindInCell(int64_t kx, int64_t ky, uint8_t exact, double x, double y) const;
   void Grow();
+  void Rehash(size_t slotCount);
 
   std::vector<TSlot> slots; // open addressing, a power of two in size
   std::vector<TCentre> centres;

@@ -3,6 +3,7 @@
 #include "CircleRun.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "MyFunc.h"
@@ -60,14 +61,17 @@ void TForm1::RunGaibuProc() {
   pnn = 0;
   pntIndex.Clear();
 
-  const int32_t textN = std::min<int32_t>(jg.EntTextN, static_cast<int32_t>(jg.EntText.size()));
+  // The counts, kept within the arrays that hold the records.
+  const int32_t textN =
+      std::clamp<int32_t>(jg.EntTextN, 0, static_cast<int32_t>(jg.EntText.size()));
+  const int32_t dimN = std::clamp<int32_t>(jg.EntDimN, 0, static_cast<int32_t>(jg.EntDim.size()));
+  pntIndex.Reserve(textN > INT32_MAX - dimN ? INT32_MAX : textN + dimN);
   const std::u16string textTotal = u"／" + IntToText(jg.EntTextN) + u")";
   for (int32_t i = 0; i < textN; ++i) {
     Dialog.SetStatus(u"文字データ検索中(" + IntToText(i + 1) + textTotal);
     const TTextCircle c = TextCircle(jg.EntText[static_cast<size_t>(i)], stp, tm1, wr1);
     PutCircles(c.cx, c.cy, c.r);
   }
-  const int32_t dimN = std::min<int32_t>(jg.EntDimN, static_cast<int32_t>(jg.EntDim.size()));
   const std::u16string dimTotal = u"／" + IntToText(jg.EntDimN) + u")";
   for (int32_t i = 0; i < dimN; ++i) {
     Dialog.SetStatus(u"寸法図形データ検索中(" + IntToText(i + 1) + dimTotal);
