@@ -153,10 +153,10 @@ bool TReplaceWriter::Write(std::string_view bytes) {
 
 bool TReplaceWriter::Commit() {
   if (!Ok()) return false;
-  // The data reaches the disk before the name does, so the target is never
-  // seen empty or cut off, not even after a crash.
-  bool ok = ::fsync(impl_->fd) == 0;
-  ok = (::close(impl_->fd) == 0) && ok;
+  // Readers see the old file or the new one whole: the rename is atomic. No
+  // fsync: the host reads the file right after the tool ends, and a flush to
+  // the disk would cost more than the whole write of a large buffer.
+  const bool ok = ::close(impl_->fd) == 0;
   impl_->fd = -1;
   if (ok && ::rename(impl_->temp.c_str(), impl_->target.c_str()) == 0) {
     impl_->temp.clear(); // nothing left to remove

@@ -143,8 +143,9 @@ bool TReplaceWriter::Write(std::string_view bytes) {
 
 bool TReplaceWriter::Commit() {
   if (!Ok()) return false;
-  bool ok = ::FlushFileBuffers(impl_->h) != 0;
-  ok = (::CloseHandle(impl_->h) != 0) && ok;
+  // Readers see the old file or the new one whole: the move replaces the name
+  // in one step.
+  const bool ok = ::CloseHandle(impl_->h) != 0;
   impl_->h = INVALID_HANDLE_VALUE;
   if (ok && ::MoveFileExW(impl_->temp.c_str(), impl_->target.c_str(),
                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {

@@ -53,13 +53,12 @@ std::u16string DecodeUtf8(std::string_view s) {
   const size_t n = s.size();
   const auto* b = reinterpret_cast<const unsigned char*>(s.data());
   size_t i = 0;
+  char16_t* d = out.data();
   while (i < n) {
+    // Runs of ASCII, the bulk of an exchange file, in a tight loop.
+    while (i < n && b[i] < 0x80) d[o++] = b[i++];
+    if (i == n) break;
     const unsigned lead = b[i];
-    if (lead < 0x80) {
-      out[o++] = static_cast<char16_t>(lead);
-      ++i;
-      continue;
-    }
     int need;
     unsigned lo = 0x80, hi = 0xBF; // range of the second byte
     uint32_t c;
@@ -77,7 +76,7 @@ std::u16string DecodeUtf8(std::string_view s) {
       if (lead == 0xF0) lo = 0x90;
       if (lead == 0xF4) hi = 0x8F;
     } else {
-      out[o++] = kReplacement;
+      d[o++] = kReplacement;
       ++i;
       continue;
     }
@@ -92,13 +91,13 @@ std::u16string DecodeUtf8(std::string_view s) {
     }
     i = j;
     if (!ok) {
-      out[o++] = kReplacement;
+      d[o++] = kReplacement;
     } else if (c < 0x10000) {
-      out[o++] = static_cast<char16_t>(c);
+      d[o++] = static_cast<char16_t>(c);
     } else {
       c -= 0x10000;
-      out[o++] = static_cast<char16_t>(0xD800 + (c >> 10));
-      out[o++] = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+      d[o++] = static_cast<char16_t>(0xD800 + (c >> 10));
+      d[o++] = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
     }
   }
   out.resize(o);
@@ -200,12 +199,22 @@ bool WriteTextFile(std::u16string_view path, std::span<const std::u16string> lin
 }
 
 std::string Utf16ToUtf8(std::u16string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  AppendUtf8(out, s);
-  return out;
+  try {
+    std::string out;
+    out.reserve(s.size());
+    AppendUtf8(out, s);
+    return out;
+  } catch (...) {
+    return {};
+  }
 }
 
-std::u16string Utf8ToUtf16(std::string_view s) { return DecodeUtf8(s); }
+std::u16string Utf8ToUtf16(std::string_view s) {
+  try {
+    return DecodeUtf8(s);
+  } catch (...) {
+    return {};
+  }
+}
 
 } // namespace MyFunc
