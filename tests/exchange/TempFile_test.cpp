@@ -41,4 +41,28 @@ TEST(OpenTempFile, MojiCodeFollowsTheUtf8Mark) {
   }
 }
 
+// Every line reaches the parser, first to last, whatever the encoding and the
+// line breaks: the last "hk" line decides the axis angle.
+TEST(OpenTempFile, HandsEveryLineToTheParserInOrder) {
+  const std::pair<std::string, double> cases[] = {
+      {"hk 10\r\nhk 20", 20},
+      {"\xEF\xBB\xBFhk 10\rhk 30\n", 30},
+      {std::string("\xFF\xFEh\0k\0 \0"
+                   "4\0\n\0",
+                   12),
+       4},
+      {std::string("\xFE\xFF\0h\0k\0 \0"
+                   "5\0\r\0\r",
+                   14),
+       5},
+  };
+  TestFiles::TScratchDir dir;
+  for (const auto& [bytes, angle] : cases) {
+    TestFiles::WriteBytes(dir / "JWC_TEMP.TXT", bytes);
+    TJGdata jg;
+    jg.OpenTempFile(U16(dir / "JWC_TEMP.TXT"));
+    EXPECT_EQ(jg.Jikukaku, angle);
+  }
+}
+
 } // namespace
