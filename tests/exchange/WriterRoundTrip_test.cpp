@@ -5,6 +5,7 @@
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "Probe.h"
+#include "TextFile.h"
 
 #include <gtest/gtest.h>
 
@@ -522,6 +523,7 @@ TEST_P(WriterRoundTrip, TheExchangeFileReadBackGivesTheSameEntities) {
   const std::u16string fn = (dir / "JWC_TEMP.TXT").u16string();
   for (const bool utf8 : {true, false}) {
     SCOPED_TRACE(utf8 ? "UTF-8" : "ANSI code page");
+    if (!utf8 && MyFunc::Utf16ToAnsi(u"\u3042") != "\x82\xA0") continue; // no Japanese code page
     TScenario sc(GetParam() * 2 + (utf8 ? 1 : 0), !utf8);
     sc.Run(400);
     sc.Writer().MojiCode = utf8;
