@@ -15,6 +15,7 @@ fail() {
 note() { echo "[$E2E_NAME] $*"; }
 
 e2e_cleanup() {
+  if [ -n "${WATCHDOG_PID:-}" ]; then kill "$WATCHDOG_PID" 2>/dev/null; fi
   # Only the processes of this test: the wineserver of our prefix and our Xvfb.
   if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then wineserver -k 2>/dev/null; fi
   if [ -n "${APP_PID:-}" ]; then wait "$APP_PID" 2>/dev/null; fi
@@ -31,8 +32,13 @@ e2e_init() {
   mkdir -p "$4" && E2E_OUT=$(cd "$4" && pwd) || fail "no folder $4"
   APP_PID=
   XVFB_PID=
+  WATCHDOG_PID=
   trap e2e_cleanup EXIT
-  trap 'exit 1' INT TERM
+  trap 'echo "FAIL [$E2E_NAME]: stopped (time limit or signal)" >&2; exit 1' INT TERM
+  # Ends the test, with its cleanup, before CTest's own time limit would kill it
+  # and leave Wine and Xvfb behind.
+  (sleep "${E2E_TIME_LIMIT:-80}" && kill -TERM $$) >/dev/null 2>&1 &
+  WATCHDOG_PID=$!
 
   [ -f "$E2E_EXE" ] || fail "no program at $E2E_EXE"
   for tool in wine wineserver Xvfb xdotool xwd convert; do

@@ -32,16 +32,21 @@ std::wstring Folder() {
   return folder.substr(0, folder.find_last_of(L"\\/") + 1);
 }
 
+void WriteFileBytes(const std::wstring& path, const std::string& bytes) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
 // An exchange file with the given number of texts, every one at its own centre.
 void WriteExchangeFile(const std::wstring& path) {
   std::string text = "hs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\nlg0\r\nly0\r\ncn1\r\n";
   for (int i = 0; i < Texts; ++i)
     text += "ch " + std::to_string(i % 1000 * 10) + " " + std::to_string(i / 1000 * 10) +
             " 1 0 \"T" + std::to_string(i) + "\r\n";
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  DWORD written = 0;
-  WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-  CloseHandle(file);
+  WriteFileBytes(path, text);
 }
 
 double StatusLoop(HINSTANCE instance, unsigned interval) {
@@ -85,15 +90,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   const double statusThrottled = StatusLoop(instance, 50);
   const double runEvery = CircleRun(instance, 0, folder);
   const double runThrottled = CircleRun(instance, 50, folder);
-  if (FILE* out = _wfopen((folder + L"status_bench.txt").c_str(), L"w")) {
-    std::fprintf(out, "100000 status texts, repaint on every change: %.3f s (%.1f us each)\n",
-                 statusEvery, statusEvery * 1e6 / Texts);
-    std::fprintf(out, "100000 status texts, repaint at most every 50 ms: %.3f s\n",
-                 statusThrottled);
-    std::fprintf(out, "circle run over 100000 texts, repaint on every change: %.3f s\n", runEvery);
-    std::fprintf(out, "circle run over 100000 texts, repaint at most every 50 ms: %.3f s\n",
-                 runThrottled);
-    std::fclose(out);
-  }
+  char figures[512];
+  std::snprintf(figures, sizeof figures,
+                "100000 status texts, repaint on every change: %.3f s (%.1f us each)\r\n"
+                "100000 status texts, counter repainted at most every 50 ms: %.3f s\r\n"
+                "circle run over 100000 texts, repaint on every change: %.3f s\r\n"
+                "circle run over 100000 texts, counter repainted at most every 50 ms: %.3f s\r\n",
+                statusEvery, statusEvery * 1e6 / Texts, statusThrottled, runEvery, runThrottled);
+  WriteFileBytes(folder + L"status_bench.txt", figures);
   return 0;
 }
