@@ -28,6 +28,26 @@ private:
   iconv_t cd_;
 };
 
+// Characters that iconv's CP932 writes as a look-alike which reads back as
+// another character (yen sign as backslash, overline as tilde, wave dash as
+// full-width tilde, ...). Windows holds none of them in code page 932 either.
+bool IsOneWay(char16_t c) {
+  switch (c) {
+  case 0x00A2:
+  case 0x00A3:
+  case 0x00A5:
+  case 0x00AC:
+  case 0x2014:
+  case 0x2016:
+  case 0x203E:
+  case 0x2212:
+  case 0x301C:
+    return true;
+  default:
+    return false;
+  }
+}
+
 bool IsHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
@@ -75,11 +95,19 @@ std::u16string AnsiToUtf16(std::string_view bytes) {
 }
 
 // A character that code page 932 cannot hold becomes "?", one per character (a
-// surrogate pair is one character; a lone surrogate is one too).
+// surrogate pair is one character; a lone surrogate is one too), as on Windows
+// without best-fit mapping.
 std::string Utf16ToAnsi(std::u16string_view s) {
   try {
     std::string out(s.size() * 2 + 16, '\0');
     size_t used = 0;
+    std::u16string held;
+    for (size_t i = 0; i < s.size(); ++i) {
+      if (!IsOneWay(s[i])) continue;
+      if (held.empty()) held.assign(s);
+      held[i] = u'?';
+    }
+    if (!held.empty()) s = held;
     TIconv cd(kAnsi, kUtf16);
     if (!cd.Ok()) {
       for (size_t i = 0; i < s.size(); ++i) {

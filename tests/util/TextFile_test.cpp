@@ -119,6 +119,12 @@ const TWriteCase kWriteCases[] = {
      false,
      "a?b\r\nx?y\r\np?q\r\n",
      true},
+    // look-alikes that would read back as other characters (yen as backslash, ...)
+    {"ansi no best fit",
+     {u"¥‾〜−‖—¢£¬|\\～"},
+     false,
+     "?????????|\\\x81\x60\r\n",
+     true},
 };
 
 TEST(WriteTextFile, WritesEachEncodingWithCrLf) {
