@@ -301,7 +301,7 @@ TEST_F(ServicesRoundTrip, CurvesComeBackAsTheSameCurves) {
 TEST_F(ServicesRoundTrip, AddedEntitiesComeBackTheSame) {
   TJGdata jg;
   jg.WidF = true;
-  jg.MojiCode = false; // written in the ANSI code page
+  jg.MojiCode = true; // UTF-8: the Japanese texts whatever the system's code page
   jg.A_LGrp(1);
   jg.A_Lay(2);
   jg.A_Col(3, 0);
@@ -352,7 +352,7 @@ TEST_F(ServicesRoundTrip, AddedEntitiesComeBackTheSame) {
     w.S_EntAll(k.a1, k.a2, k.a3, k.a4, k.a5, k.a6, k.a7, k.a8);
     TJGdata back;
     WriteAndReadBack(w, back, {});
-    EXPECT_FALSE(back.MojiCode);
+    EXPECT_TRUE(back.MojiCode);
     ExpectSameEntities(jg, back, false);
     EXPECT_EQ(KindsInOrder(jg), KindsInOrder(back));
   }
