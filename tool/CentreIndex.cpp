@@ -12,7 +12,13 @@ constexpr double kExactFrom = 4294967296.0; // 2^32
 // cell's edge may have a match across it.
 constexpr double kEdge = 0.125;
 
-bool Finite(double v) { return std::isfinite(v); }
+bool Finite(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
+
+uint64_t Mix(uint64_t z) {
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
 
 } // namespace
 
@@ -28,71 +34,85 @@ TCentreIndex::TAxisKey TCentreIndex::AxisKey(double v) {
     key.below = inside < kEdge;
     key.above = inside > 1 - kEdge;
   } else {
-    // Only the equal value can match; +0/-0 do not reach here.
+    // Only the equal value can match; +0 and -0 do not reach here.
     key.k = std::bit_cast<int64_t>(v);
     key.exact = true;
   }
   return key;
 }
 
-uint64_t TCentreIndex::Hash(int64_t kx, int64_t ky, uint8_t exact) {
-  // Neighbouring cells differ in the low bits of their keys only: mix well.
-  auto mix = [](uint64_t z) {
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  };
-  return mix(mix(static_cast<uint64_t>(kx) + exact) ^ static_cast<uint64_t>(ky));
+uint64_t TCentreIndex::CellHash(int64_t kx, int64_t ky, bool exactX, bool exactY) {
+  const uint64_t exact = (exactX ? 1u : 0u) | (exactY ? 2u : 0u);
+  return Mix(Mix(static_cast<uint64_t>(kx) ^ (exact << 62)) ^ static_cast<uint64_t>(ky));
 }
 
-size_t TCentreIndex::SlotOf(int64_t kx, int64_t ky, uint8_t exact) const {
+size_t TCentreIndex::SlotOf(uint64_t hash) const {
   const size_t mask = slots.size() - 1;
-  size_t i = static_cast<size_t>(Hash(kx, ky, exact)) & mask;
-  while (slots[i].head >= 0 && !(slots[i].kx == kx && slots[i].ky == ky && slots[i].exact == exact))
-    i = (i + 1) & mask;
+  const auto tag = static_cast<uint32_t>(hash >> 32);
+  size_t i = static_cast<size_t>(hash) & mask;
+  while (slots[i].head >= 0 && slots[i].tag != tag) i = (i + 1) & mask;
   return i;
 }
 
-bool TCentreIndex::FindInCell(int64_t kx, int64_t ky, uint8_t exact, double x, double y) const {
-  const TSlot& slot = slots[SlotOf(kx, ky, exact)];
-  for (int32_t c = slot.head; c >= 0; c = centres[static_cast<size_t>(c)].next) {
+bool TCentreIndex::FindInSlot(size_t slot, double x, double y) const {
+  for (int32_t c = slots[slot].head; c >= 0; c = centres[static_cast<size_t>(c)].next) {
     const TCentre& p = centres[static_cast<size_t>(c)];
     if (std::fabs(p.x - x) <= kTolerance && std::fabs(p.y - y) <= kTolerance) return true;
   }
   return false;
 }
 
-bool TCentreIndex::Find(double x, double y) const {
-  if (slots.empty() || !Finite(x) || !Finite(y)) return false;
+bool TCentreIndex::Look(double x, double y, size_t& own) const {
   const TAxisKey ax = AxisKey(x), ay = AxisKey(y);
-  const uint8_t exact = static_cast<uint8_t>((ax.exact ? 1 : 0) | (ay.exact ? 2 : 0));
-  // A centre within the tolerance lies in the same cell or, near an edge, in
-  // the neighbouring one across it.
+  own = SlotOf(CellHash(ax.k, ay.k, ax.exact, ay.exact));
+  if (FindInSlot(own, x, y)) return true;
+  // Near an edge, a centre within the tolerance may lie in the cell across it.
   for (int64_t dx = ax.below ? -1 : 0; dx <= (ax.above ? 1 : 0); ++dx)
     for (int64_t dy = ay.below ? -1 : 0; dy <= (ay.above ? 1 : 0); ++dy)
-      if (FindInCell(ax.k + dx, ay.k + dy, exact, x, y)) return true;
+      if ((dx != 0 || dy != 0) &&
+          FindInSlot(SlotOf(CellHash(ax.k + dx, ay.k + dy, ax.exact, ay.exact)), x, y))
+        return true;
   return false;
+}
+
+bool TCentreIndex::Find(double x, double y) const {
+  size_t own = 0;
+  return !slots.empty() && Finite(x, y) && Look(x, y, own);
 }
 
 void TCentreIndex::Add(double x, double y) {
   ++count;
   // Such a centre can never be found: keeping it would only cost memory.
-  if (!Finite(x) || !Finite(y)) return;
-  if ((used + 1) * 2 > slots.size()) Grow();
+  if (!Finite(x, y)) return;
+  if ((used + 1) * 2 > slots.size()) Rehash(slots.empty() ? 64 : slots.size() * 2);
   const TAxisKey ax = AxisKey(x), ay = AxisKey(y);
-  const uint8_t exact = static_cast<uint8_t>((ax.exact ? 1 : 0) | (ay.exact ? 2 : 0));
-  TSlot& slot = slots[SlotOf(ax.k, ay.k, exact)];
-  if (slot.head < 0) {
-    slot.kx = ax.k;
-    slot.ky = ay.k;
-    slot.exact = exact;
-    ++used;
-  }
-  centres.push_back(TCentre{x, y, slot.head});
-  slot.head = static_cast<int32_t>(centres.size() - 1);
+  const uint64_t hash = CellHash(ax.k, ay.k, ax.exact, ay.exact);
+  Link(SlotOf(hash), hash, x, y);
 }
 
-void TCentreIndex::Grow() { Rehash(slots.empty() ? 64 : slots.size() * 2); }
+bool TCentreIndex::FindOrAdd(double x, double y) {
+  if (!Finite(x, y)) {
+    ++count;
+    return false;
+  }
+  if ((used + 1) * 2 > slots.size()) Rehash(slots.empty() ? 64 : slots.size() * 2);
+  size_t own = 0;
+  if (Look(x, y, own)) return true;
+  ++count;
+  const TAxisKey ax = AxisKey(x), ay = AxisKey(y);
+  Link(own, CellHash(ax.k, ay.k, ax.exact, ay.exact), x, y);
+  return false;
+}
+
+void TCentreIndex::Link(size_t slot, uint64_t hash, double x, double y) {
+  TSlot& s = slots[slot];
+  if (s.head < 0) {
+    s.tag = static_cast<uint32_t>(hash >> 32);
+    ++used;
+  }
+  centres.push_back(TCentre{x, y, s.head});
+  s.head = static_cast<int32_t>(centres.size() - 1);
+}
 
 void TCentreIndex::Reserve(int32_t n) {
   if (n <= 0) return;
@@ -102,12 +122,19 @@ void TCentreIndex::Reserve(int32_t n) {
   centres.reserve(static_cast<size_t>(n));
 }
 
+// Slots may be shared by several cells, so the chains are rebuilt from the
+// centres themselves, in the order they were added.
 void TCentreIndex::Rehash(size_t slotCount) {
-  std::vector<TSlot> old;
-  old.swap(slots);
   slots.assign(slotCount, TSlot{});
-  for (const TSlot& s : old)
-    if (s.head >= 0) slots[SlotOf(s.kx, s.ky, s.exact)] = s;
+  used = 0;
+  std::vector<TCentre> old;
+  old.swap(centres);
+  centres.reserve(old.capacity());
+  for (const TCentre& c : old) {
+    const TAxisKey ax = AxisKey(c.x), ay = AxisKey(c.y);
+    const uint64_t hash = CellHash(ax.k, ay.k, ax.exact, ay.exact);
+    Link(SlotOf(hash), hash, c.x, c.y);
+  }
 }
 
 void TCentreIndex::Clear() {

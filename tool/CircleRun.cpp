@@ -65,7 +65,9 @@ void TForm1::RunGaibuProc() {
   const int32_t textN =
       std::clamp<int32_t>(jg.EntTextN, 0, static_cast<int32_t>(jg.EntText.size()));
   const int32_t dimN = std::clamp<int32_t>(jg.EntDimN, 0, static_cast<int32_t>(jg.EntDim.size()));
-  pntIndex.Reserve(textN > INT32_MAX - dimN ? INT32_MAX : textN + dimN);
+  const int32_t centreN = textN > INT32_MAX - dimN ? INT32_MAX : textN + dimN;
+  pntIndex.Reserve(centreN);
+  pnt.reserve(static_cast<size_t>(centreN) + 99);
   const std::u16string textTotal = u"／" + IntToText(jg.EntTextN) + u")";
   for (int32_t i = 0; i < textN; ++i) {
     Dialog.SetStatus(u"文字データ検索中(" + IntToText(i + 1) + textTotal);
@@ -89,11 +91,10 @@ void TForm1::RunGaibuProc() {
 
 void TForm1::PutCircles(double x, double y, double r) {
   // Served already (within 1e-10 in x and in y): no further circles, whatever r.
-  if (pntIndex.Find(x, y)) return;
+  if (pntIndex.FindOrAdd(x, y)) return;
   ++pnn;
   if (pnn % 100 == 1) pnt.resize(static_cast<size_t>(pnn) + 99);
   pnt[static_cast<size_t>(pnn) - 1] = T1pField{x, y, 0};
-  pntIndex.Add(x, y);
 
   JG->S_Circle(x, y, r);
   if (std::fabs(wr2) > 1e-10) JG->S_Circle(x, y, r + wr2);

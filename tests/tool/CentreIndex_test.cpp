@@ -21,20 +21,24 @@ bool Scan(const std::vector<TPoint>& served, double x, double y) {
   return false;
 }
 
-// Runs the centres through both and compares every answer.
+// Runs the centres through the scan and through the index (Find then Add, and
+// FindOrAdd on a second one) and compares every answer.
 void ExpectSameAsScan(const std::vector<TPoint>& centres) {
-  TCentreIndex index;
+  TCentreIndex index, combined;
   std::vector<TPoint> served;
   for (size_t i = 0; i < centres.size(); ++i) {
     const TPoint& c = centres[i];
     const bool expected = Scan(served, c.x, c.y);
     ASSERT_EQ(index.Find(c.x, c.y), expected)
         << "centre " << i << " (" << c.x << ", " << c.y << ")";
+    ASSERT_EQ(combined.FindOrAdd(c.x, c.y), expected) << "centre " << i;
     if (!expected) {
       served.push_back(c);
       index.Add(c.x, c.y);
     }
   }
+  EXPECT_EQ(index.Count(), static_cast<int32_t>(served.size()));
+  EXPECT_EQ(combined.Count(), static_cast<int32_t>(served.size()));
 }
 
 TEST(CentreIndex, AgreesWithTheScanOnCentresAroundTheTolerance) {
@@ -103,6 +107,10 @@ TEST(CentreIndex, FindsAnyMatchNotOnlyTheNearest) {
   index.Clear();
   EXPECT_FALSE(index.Find(0, 0));
   EXPECT_EQ(index.Count(), 0);
+  // Reserved room changes no answer.
+  index.Reserve(1000);
+  EXPECT_FALSE(index.FindOrAdd(0, 0));
+  EXPECT_TRUE(index.Find(1e-10, -1e-10));
 }
 
 TEST(CentreIndex, ManyCentresInOneCellAndAcrossGrowth) {
