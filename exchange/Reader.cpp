@@ -103,6 +103,21 @@ bool TJGdataReader::StateLine(TJGdata& jg, const TLineTokens& t) {
     jg.ZumenFile = From(t0, 5);
     return true;
   }
+  // Every later keyword of this list begins with one of these; the most common lines,
+  // the four numbers of a line entity, leave here.
+  switch (t0.empty() ? u'\0' : t0[0]) {
+  case u'h':
+  case u'b':
+  case u'l':
+  case u'c':
+  case u'z':
+  case u'p':
+  case u'm':
+  case u'#':
+    break;
+  default:
+    return false;
+  }
   if (t0 == u"hk" && n >= 2) {
     jg.Jikukaku = t.Float(1);
     return true;

@@ -156,98 +156,102 @@ bool TJGdataReader::EntityLine(TJGdata& jg, const TLineTokens& t) {
   const std::u16string_view t0 = t[0];
   const int32_t n = t.n;
 
-  if (t0 == u"ci" && n == 4) {
-    TJwwEntCircle& c = AppendEnt(jg, kEntCirc, jg.EntCircN, jg.EntCirc);
-    c.cx = t.Float(1);
-    c.cy = t.Float(2);
-    c.cr = t.Float(3);
-    EndEntity(jg);
-    return true;
-  }
-  if (t0 == u"ci" && n >= 8) {
-    TJwwEntArc& a = AppendEnt(jg, kEntArc, jg.EntArcN, jg.EntArc);
-    a.cx = t.Float(1);
-    a.cy = t.Float(2);
-    a.cr = t.Float(3);
-    a.sa = t.Float(4);
-    a.ea = t.Float(5);
-    a.he = t.Float(6);
-    a.ka = t.Float(7);
-    EndEntity(jg);
-    return true;
-  }
-  if (n >= 6) {
-    const int32_t form = TextForm(t0);
-    if (form == 2 && jg.w_DimFl) {
-      // A dimension: the pending line and this text.
-      TJwwEntDim& d = AppendEnt(jg, kEntDim, jg.EntDimN, jg.EntDim);
-      d.lin.att = jg.EntSunLine.att;
-      d.lin.CrvNo = 0;
-      d.lin.x1 = jg.EntSunLine.x1;
-      d.lin.y1 = jg.EntSunLine.y1;
-      d.lin.x2 = jg.EntSunLine.x2;
-      d.lin.y2 = jg.EntSunLine.y2;
-      jg.SetEntAttr(d.txt.att);
-      d.txt.no = 2;
-      ReadText(jg, t, d.txt);
+  // The keywords of the entity rows begin with one of these letters.
+  const char16_t k0 = t0.empty() ? u'\0' : t0[0];
+  if (k0 == u'c' || k0 == u'p' || k0 == u'B' || k0 == u's') {
+    if (t0 == u"ci" && n == 4) {
+      TJwwEntCircle& c = AppendEnt(jg, kEntCirc, jg.EntCircN, jg.EntCirc);
+      c.cx = t.Float(1);
+      c.cy = t.Float(2);
+      c.cr = t.Float(3);
       EndEntity(jg);
       return true;
     }
-    if (form >= 0) {
-      TJwwEntText& x = AppendEnt(jg, kEntText, jg.EntTextN, jg.EntText);
-      x.no = form;
-      ReadText(jg, t, x);
+    if (t0 == u"ci" && n >= 8) {
+      TJwwEntArc& a = AppendEnt(jg, kEntArc, jg.EntArcN, jg.EntArc);
+      a.cx = t.Float(1);
+      a.cy = t.Float(2);
+      a.cr = t.Float(3);
+      a.sa = t.Float(4);
+      a.ea = t.Float(5);
+      a.he = t.Float(6);
+      a.ka = t.Float(7);
       EndEntity(jg);
       return true;
     }
-  }
-  if (t0 == u"pt" && n == 3) {
-    TJwwEntPnt& p = AppendEnt(jg, kEntPnt, jg.EntPntN, jg.EntPnt);
-    p.px = t.Float(1);
-    p.py = t.Float(2);
-    p.att.Col = jg.w_PtCol;
-    EndEntity(jg);
-    return true;
-  }
-  if (t0 == u"pt" && n >= 6) {
-    TJwwEntMark& m = AppendEnt(jg, kEntMark, jg.EntMarkN, jg.EntMark);
-    m.px = t.Float(1);
-    m.py = t.Float(2);
-    m.att.Col = jg.w_PtCol;
-    m.bai = t.Float(3);
-    m.ang = t.Float(4);
-    m.cod = t.Int(5);
-    EndEntity(jg);
-    return true;
-  }
-  if (t0 == u"BL" && n >= 4) {
-    TJwwEntBlk& b = AppendEnt(jg, kEntBlk, jg.EntBlkN, jg.EntBlk);
-    b.px = t.Float(1);
-    b.py = t.Float(2);
-    b.nam = t[3];
-    EndEntity(jg);
-    return true;
-  }
-  if (t0 == u"sl" && SolidLine(jg, t)) {
-    EndEntity(jg);
-    return true;
-  }
-  if (n >= 9) {
-    if (t0 == u"sc" || t0 == u"se") {
-      TJwwEntSldC& s = t0 == u"sc" ? AppendEnt(jg, kEntSldC, jg.EntSldCN, jg.EntSldC)
-                                   : AppendEnt(jg, kEntSldE, jg.EntSldEN, jg.EntSldE);
-      ReadCircularSolid(s, t, jg.w_SlCol);
-      s.fl = t.Int(8);
+    if (n >= 6) {
+      const int32_t form = TextForm(t0);
+      if (form == 2 && jg.w_DimFl) {
+        // A dimension: the pending line and this text.
+        TJwwEntDim& d = AppendEnt(jg, kEntDim, jg.EntDimN, jg.EntDim);
+        d.lin.att = jg.EntSunLine.att;
+        d.lin.CrvNo = 0;
+        d.lin.x1 = jg.EntSunLine.x1;
+        d.lin.y1 = jg.EntSunLine.y1;
+        d.lin.x2 = jg.EntSunLine.x2;
+        d.lin.y2 = jg.EntSunLine.y2;
+        jg.SetEntAttr(d.txt.att);
+        d.txt.no = 2;
+        ReadText(jg, t, d.txt);
+        EndEntity(jg);
+        return true;
+      }
+      if (form >= 0) {
+        TJwwEntText& x = AppendEnt(jg, kEntText, jg.EntTextN, jg.EntText);
+        x.no = form;
+        ReadText(jg, t, x);
+        EndEntity(jg);
+        return true;
+      }
+    }
+    if (t0 == u"pt" && n == 3) {
+      TJwwEntPnt& p = AppendEnt(jg, kEntPnt, jg.EntPntN, jg.EntPnt);
+      p.px = t.Float(1);
+      p.py = t.Float(2);
+      p.att.Col = jg.w_PtCol;
       EndEntity(jg);
       return true;
     }
-    if (t0 == u"so" || t0 == u"sg") {
-      TJwwEntSldD& s = t0 == u"so" ? AppendEnt(jg, kEntSldO, jg.EntSldON, jg.EntSldO)
-                                   : AppendEnt(jg, kEntSldG, jg.EntSldGN, jg.EntSldG);
-      ReadCircularSolid(s, t, jg.w_SlCol);
-      s.ri = t.Float(8);
+    if (t0 == u"pt" && n >= 6) {
+      TJwwEntMark& m = AppendEnt(jg, kEntMark, jg.EntMarkN, jg.EntMark);
+      m.px = t.Float(1);
+      m.py = t.Float(2);
+      m.att.Col = jg.w_PtCol;
+      m.bai = t.Float(3);
+      m.ang = t.Float(4);
+      m.cod = t.Int(5);
       EndEntity(jg);
       return true;
+    }
+    if (t0 == u"BL" && n >= 4) {
+      TJwwEntBlk& b = AppendEnt(jg, kEntBlk, jg.EntBlkN, jg.EntBlk);
+      b.px = t.Float(1);
+      b.py = t.Float(2);
+      b.nam = t[3];
+      EndEntity(jg);
+      return true;
+    }
+    if (t0 == u"sl" && SolidLine(jg, t)) {
+      EndEntity(jg);
+      return true;
+    }
+    if (n >= 9) {
+      if (t0 == u"sc" || t0 == u"se") {
+        TJwwEntSldC& s = t0 == u"sc" ? AppendEnt(jg, kEntSldC, jg.EntSldCN, jg.EntSldC)
+                                     : AppendEnt(jg, kEntSldE, jg.EntSldEN, jg.EntSldE);
+        ReadCircularSolid(s, t, jg.w_SlCol);
+        s.fl = t.Int(8);
+        EndEntity(jg);
+        return true;
+      }
+      if (t0 == u"so" || t0 == u"sg") {
+        TJwwEntSldD& s = t0 == u"so" ? AppendEnt(jg, kEntSldO, jg.EntSldON, jg.EntSldO)
+                                     : AppendEnt(jg, kEntSldG, jg.EntSldGN, jg.EntSldG);
+        ReadCircularSolid(s, t, jg.w_SlCol);
+        s.ri = t.Float(8);
+        EndEntity(jg);
+        return true;
+      }
     }
   }
 
