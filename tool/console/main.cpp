@@ -3,6 +3,7 @@
 // dialog's controls as a user would, then press OK or Cancel.
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -75,27 +76,35 @@ bool ReadLine(std::string& line) {
   return true;
 }
 
-// A list choice typed as an index or as an item's name; Enter keeps it.
+// A list choice typed as its index or, for other text, as an item's name;
+// Enter keeps it.
 void AskList(TConsoleDialog& d, TListId list, const char* label) {
   const auto& items = d.Items(list);
-  std::printf("%s (0-%zu, or an item's name; Enter keeps): ", label, items.size() - 1);
+  std::printf("%s (", label);
+  if (items.size() <= 5) {
+    for (size_t i = 0; i < items.size(); ++i) {
+      std::printf("%s%zu: ", i ? ", " : "", i);
+      WriteUtf8(stdout, items[i]);
+    }
+  } else {
+    std::printf("index 0-%zu, or a name such as ", items.size() - 1);
+    WriteUtf8(stdout, items.back());
+  }
+  std::fputs("; Enter keeps): ", stdout);
   std::string line;
   if (!ReadLine(line) || line.empty()) return;
+  int32_t index = 0;
+  const auto [end, ec] = std::from_chars(line.data(), line.data() + line.size(), index);
+  if (ec == std::errc() && end == line.data() + line.size()) {
+    d.ListSelect(list, index);
+    return;
+  }
   const std::u16string typed = Utf8ToUtf16(line);
   for (size_t i = 0; i < items.size(); ++i)
     if (items[i] == typed) {
       d.ListSelect(list, static_cast<int32_t>(i));
       return;
     }
-  try {
-    size_t used = 0;
-    const long v = std::stol(line, &used);
-    if (used == line.size()) {
-      d.ListSelect(list, static_cast<int32_t>(v));
-      return;
-    }
-  } catch (...) {
-  }
   std::printf("  no such item\n");
 }
 
