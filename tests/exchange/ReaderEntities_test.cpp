@@ -37,7 +37,7 @@ TEST_F(ReaderTest, CirclesAndArcs) {
 TEST_F(ReaderTest, TextsTakeTheirKeywordFormAndTheTextAfterTheQuote) {
   const std::u16string_view keys[] = {u"ch", u"cv", u"cs", u"cr", u"co",
                                       u"cp", u"ct", u"ck", u"cz", u"c2"};
-  for (auto k : keys) P::ParseTempLine(jg, std::u16string(k) + u" 1 2 3 4 文字");
+  for (auto k : keys) P::ParseTempLine(jg, std::u16string(k).append(u" 1 2 3 4 文字"));
   ASSERT_EQ(jg.EntTextN, 10);
   for (int32_t i = 0; i < 10; ++i) {
     EXPECT_EQ(jg.EntText[i].no, i);

@@ -60,7 +60,10 @@ TEST(TokenizeLine, SplitsAsTheHostWrites) {
 
 TEST(TokenizeLine, KeepsTheFirst400TokensAndIgnoresTheRest) {
   std::u16string line;
-  for (int k = 1; k <= 1000; ++k) line += MyFunc::IntToText(k) + u" ";
+  for (int k = 1; k <= 1000; ++k) {
+    line += MyFunc::IntToText(k);
+    line += u' ';
+  }
   line += u"\"tail with blanks";
   const auto toks = Tokens(line);
   ASSERT_EQ(toks.size(), 400u);
@@ -128,7 +131,10 @@ TEST_F(ReaderTest, RgbTableStopsAt356) {
   EXPECT_EQ(jg.RGB[8], 8);
   EXPECT_EQ(jg.RGB[9], 0);
   std::u16string line = u"hrgb";
-  for (int k = 1; k <= 500; ++k) line += u" " + MyFunc::IntToText(k * 3);
+  for (int k = 1; k <= 500; ++k) {
+    line += u' ';
+    line += MyFunc::IntToText(k * 3);
+  }
   P::ParseTempLine(jg, line);
   EXPECT_EQ(jg.RGB[1], 3);
   EXPECT_EQ(jg.RGB[356], 356 * 3);
@@ -310,16 +316,17 @@ TEST_F(ReaderTest, HostileLinesReadWithoutHarm) {
   // made of lone surrogates and NULs.
   std::u16string many;
   for (int k = 0; k < 200000; ++k) many += u"1.5 ";
-  P::ParseTempLine(jg, u"hs " + many);
+  P::ParseTempLine(jg, std::u16string(u"hs ").append(many));
   EXPECT_EQ(jg.LGrpScale[15], 1.5);
-  std::u16string text = u"ch 0 0 1 0 \"" + std::u16string(2'000'000, u'字');
+  std::u16string text = u"ch 0 0 1 0 \"";
+  text.append(2'000'000, u'字');
   P::ParseTempLine(jg, text);
   ASSERT_EQ(jg.EntTextN, 1);
   EXPECT_EQ(jg.EntText[0].st.size(), 2'000'000u);
   std::u16string junk;
   for (int k = 0; k < 5000; ++k) junk += std::u16string{u'\xDC00', u'\0', u' ', u'\xD800'};
   P::ParseTempLine(jg, junk);
-  P::ParseTempLine(jg, u"BL 1 2 " + junk);
+  P::ParseTempLine(jg, std::u16string(u"BL 1 2 ").append(junk));
   ASSERT_EQ(jg.EntBlkN, 1);
   EXPECT_EQ(jg.EntBlk[0].nam, u"\xDC00");
 }
