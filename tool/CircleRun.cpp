@@ -11,6 +11,20 @@
 
 using namespace MyFunc;
 
+namespace {
+
+// "<what>(<done>／<total>)", with a full-width slash.
+std::u16string Progress(std::u16string_view what, int32_t done, int32_t total) {
+  std::u16string s(what);
+  s += IntToText(done);
+  s += u'\uFF0F';
+  s += IntToText(total);
+  s += u')';
+  return s;
+}
+
+} // namespace
+
 double RoundUpToStep(double r, int32_t tm1) {
   static constexpr long double kSteps[] = {1.0L, 10.0L, 100.0L, 1000.0L, 10000.0L};
   if (tm1 < 0 || tm1 > 4) return r;
@@ -68,15 +82,13 @@ void TForm1::RunGaibuProc() {
   const int32_t centreN = textN > INT32_MAX - dimN ? INT32_MAX : textN + dimN;
   pntIndex.Reserve(centreN);
   pnt.reserve(static_cast<size_t>(centreN) + 99);
-  const std::u16string textTotal = u"／" + IntToText(jg.EntTextN) + u")";
   for (int32_t i = 0; i < textN; ++i) {
-    Dialog.SetStatus(u"文字データ検索中(" + IntToText(i + 1) + textTotal);
+    Dialog.SetStatus(Progress(u"文字データ検索中(", i + 1, jg.EntTextN));
     const TTextCircle c = TextCircle(jg.EntText[static_cast<size_t>(i)], stp, tm1, wr1);
     PutCircles(c.cx, c.cy, c.r);
   }
-  const std::u16string dimTotal = u"／" + IntToText(jg.EntDimN) + u")";
   for (int32_t i = 0; i < dimN; ++i) {
-    Dialog.SetStatus(u"寸法図形データ検索中(" + IntToText(i + 1) + dimTotal);
+    Dialog.SetStatus(Progress(u"寸法図形データ検索中(", i + 1, jg.EntDimN));
     const TTextCircle c = TextCircle(jg.EntDim[static_cast<size_t>(i)].txt, stp, tm1, wr1);
     PutCircles(c.cx, c.cy, c.r);
   }

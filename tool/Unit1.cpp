@@ -53,7 +53,11 @@ TForm1::TForm1(TDialog& dialog) : Dialog(dialog) {}
 
 TForm1::~TForm1() = default;
 
-std::u16string TForm1::ExchangeFile() const { return AppPath + kExchangeFileName; }
+std::u16string TForm1::ExchangeFile() const {
+  std::u16string path(AppPath);
+  path += kExchangeFileName;
+  return path;
+}
 
 void TForm1::FormShow() {
   const std::u16string program = Dialog.ProgramPath();
@@ -87,8 +91,11 @@ void TForm1::FormShow() {
   Dialog.SetEditText(TEditId::Radius2, IncrementText(r2));
   Dialog.SetEditText(TEditId::Radius3, IncrementText(r3));
 
-  Dialog.SetStatus(u"文字：" + IntToText(JG->EntTextN) + u"\u3000寸法図形：" +
-                   IntToText(JG->EntDimN));
+  std::u16string counts(u"文字：");
+  counts += IntToText(JG->EntTextN);
+  counts += u"\u3000寸法図形：";
+  counts += IntToText(JG->EntDimN);
+  Dialog.SetStatus(counts);
 }
 
 void TForm1::Button1Click() {
