@@ -178,19 +178,22 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
     lengthText = DimLengthText(lx1, ly1, lx2, ly2);
     m = lengthText;
   }
-  SendMem(u"msg");
-  std::u16string& line = LineScratch();
+  // The text line is built first: m may lie in the buffer, which the first two
+  // lines can make grow.
+  std::u16string& text = LineScratch();
+  text += u"cs";
+  AddField(text, tx1);
+  AddField(text, ty1);
+  AddField(text, tx2);
+  AddField(text, ty2);
+  text += u" \"";
+  text += m;
+  std::u16string line;
+  line.reserve(4 * 24);
   AddFour(line, lx1, ly1, lx2, ly2);
+  SendMem(u"msg");
   SendMem(line);
-  line.clear();
-  line += u"cs";
-  AddField(line, tx1);
-  AddField(line, ty1);
-  AddField(line, tx2);
-  AddField(line, ty2);
-  line += u" \"";
-  line += m;
-  SendMem(line);
+  SendMem(text);
 }
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {

@@ -175,9 +175,9 @@ void TJGdata::S_Font(std::u16string_view fnt) {
   std::u16string& line = LineScratch();
   line += u"cn\"$";
   line += fnt;
-  SendMem(line);
-  w_Font = fnt;
+  w_Font = fnt; // before the line goes in: fnt may lie in the buffer that grows
   w_FlgFont = false;
+  SendMem(line);
 }
 
 void TJGdata::S_PCol(int32_t col, int32_t mode) {

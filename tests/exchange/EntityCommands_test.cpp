@@ -322,3 +322,13 @@ TEST(EntityCommands, LeaveTheWriterStateAlone) {
   EXPECT_EQ(P::w_Attr(jg), 0);
   EXPECT_EQ(jg.EntN, 0);
 }
+
+TEST(EntityCommands, ATextTakenFromTheBufferSurvivesItsGrowth) {
+  TJGdata jg;
+  for (int i = 0; i < 999; ++i) jg.SendMem(u"Q"); // short lines move when the buffer grows
+  jg.S_Dim(0, 0, 10, 0, 5, 1, 1, 0, jg.t_Mem[0]);
+  ASSERT_EQ(jg.t_MemN, 1002);
+  EXPECT_EQ(jg.t_Mem[999], u"msg");
+  EXPECT_EQ(jg.t_Mem[1000], u"0 0 10 0");
+  EXPECT_EQ(jg.t_Mem[1001], u"cs 5 1 1 0 \"Q");
+}

@@ -283,3 +283,11 @@ TEST(StateCommands, WritingClearsItsForceFlagAndSilenceChangesNothing) {
   EXPECT_EQ(Written(jg), (Lines{u"lg0", u"ly0", u"lc1", u"lt1", u"lw0", u"cn1", u"cc0",
                                 u"cn\"$Arial", u"pn1", u"lc10 0"}));
 }
+
+TEST(StateCommands, AFontNameTakenFromTheBufferSurvivesItsGrowth) {
+  TJGdata jg = Writer();
+  for (int i = 0; i < 1000; ++i) jg.SendMem(u"Q"); // short lines move when the buffer grows
+  jg.S_Font(jg.t_Mem[0]);
+  EXPECT_EQ(jg.t_Mem[1000], u"cn\"$Q");
+  EXPECT_EQ(P::w_Font(jg), u"Q");
+}
