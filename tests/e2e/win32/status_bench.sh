@@ -5,6 +5,7 @@
 set -u
 . "$(dirname "$0")/lib.sh"
 BUILD=$1
+E2E_TIME_LIMIT=900
 e2e_init status_bench "$BUILD/tests/e2e/win32/status_bench.exe" "" "$BUILD/tests/e2e/win32"
 cp "$E2E_EXE" "$E2E_SCRATCH/" || fail "cannot copy the program"
 (cd "$E2E_SCRATCH" && timeout 600 wine status_bench.exe) >"$E2E_SCRATCH/wine.log" 2>&1
