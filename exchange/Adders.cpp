@@ -64,144 +64,177 @@ void Restamp(std::vector<T>& a, int32_t count, int32_t before, const TJwwEntAttr
   if (T* rec = Added(a, count, before)) rec->att = at;
 }
 
+// Runs one append; when memory runs out on the way, the counts are put back, so the
+// model is as it was and nothing is raised to the caller.
+template <class Body> void Guarded(TJGdata& jg, int32_t& count, Body&& body) noexcept {
+  const int32_t entN = jg.EntN, before = count;
+  try {
+    body();
+  } catch (...) {
+    jg.EntN = entN;
+    count = before;
+  }
+}
+
 } // namespace
 
 // --- plain adders -------------------------------------------------------------------
 
 void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
-  if (Coincide(ax1, ay1, ax2, ay2)) return;
-  TJwwEntLine& e = AppendEnt(*this, kEntLine, EntLineN, EntLine);
-  e.CrvNo = 0;
-  e.x1 = ax1;
-  e.y1 = ay1;
-  e.x2 = ax2;
-  e.y2 = ay2;
+  Guarded(*this, EntLineN, [&] {
+    if (Coincide(ax1, ay1, ax2, ay2)) return;
+    TJwwEntLine& e = AppendEnt(*this, kEntLine, EntLineN, EntLine);
+    e.CrvNo = 0;
+    e.x1 = ax1;
+    e.y1 = ay1;
+    e.x2 = ax2;
+    e.y2 = ay2;
+  });
 }
 
 void TJGdata::A_Ten(double ax, double ay) {
-  TJwwEntPnt& e = AppendEnt(*this, kEntPnt, EntPntN, EntPnt);
-  e.px = ax;
-  e.py = ay;
-  e.att.Col = w_PtCol;
+  Guarded(*this, EntPntN, [&] {
+    TJwwEntPnt& e = AppendEnt(*this, kEntPnt, EntPntN, EntPnt);
+    e.px = ax;
+    e.py = ay;
+    e.att.Col = w_PtCol;
+  });
 }
 
 void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int32_t acod) {
-  if (acod < -7 || acod > 11) acod = -3;
-  if (IsZero(abai)) abai = 1.0;
-  TJwwEntMark& e = AppendEnt(*this, kEntMark, EntMarkN, EntMark);
-  e.px = ax;
-  e.py = ay;
-  e.att.Col = w_PtCol;
-  e.bai = abai;
-  e.ang = aang;
-  e.cod = acod;
+  Guarded(*this, EntMarkN, [&] {
+    if (acod < -7 || acod > 11) acod = -3;
+    if (IsZero(abai)) abai = 1.0;
+    TJwwEntMark& e = AppendEnt(*this, kEntMark, EntMarkN, EntMark);
+    e.px = ax;
+    e.py = ay;
+    e.att.Col = w_PtCol;
+    e.bai = abai;
+    e.ang = aang;
+    e.cod = acod;
+  });
 }
 
 void TJGdata::A_Circle(double ax, double ay, double ar) {
-  if (ar <= kEps) return;
-  TJwwEntCircle& e = AppendEnt(*this, kEntCirc, EntCircN, EntCirc);
-  e.cx = ax;
-  e.cy = ay;
-  e.cr = ar;
+  Guarded(*this, EntCircN, [&] {
+    if (ar <= kEps) return;
+    TJwwEntCircle& e = AppendEnt(*this, kEntCirc, EntCircN, EntCirc);
+    e.cx = ax;
+    e.cy = ay;
+    e.cr = ar;
+  });
 }
 
 void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, double ah,
                     double aka) {
-  if (ar <= kEps) return;
-  if (IsZero(ah)) ah = 1.0; // the arc command would refuse it; the model keeps a circle's ratio
-  TJwwEntArc& e = AppendEnt(*this, kEntArc, EntArcN, EntArc);
-  e.cx = ax;
-  e.cy = ay;
-  e.cr = ar;
-  e.sa = asa;
-  e.ea = aea;
-  e.he = ah;
-  e.ka = aka;
+  Guarded(*this, EntArcN, [&] {
+    if (ar <= kEps) return;
+    if (IsZero(ah)) ah = 1.0; // the arc command would refuse it; the model keeps a circle's ratio
+    TJwwEntArc& e = AppendEnt(*this, kEntArc, EntArcN, EntArc);
+    e.cx = ax;
+    e.cy = ay;
+    e.cr = ar;
+    e.sa = asa;
+    e.ea = aea;
+    e.he = ah;
+    e.ka = aka;
+  });
 }
 
 void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2,
                      std::u16string_view am) {
-  if ((IsZero(ax2) && IsZero(ay2)) || IsBlank(am)) return;
-  if (ano < 0 || ano > 9) ano = 0;
-  std::u16string text(am); // am may be a text of this model, which the append can move
-  TJwwEntText& e = AppendEnt(*this, kEntText, EntTextN, EntText);
-  e.no = ano;
-  e.cc = w_Mbs;
-  ApplyTextKind(e, w_Mjs, w_MjsW, w_MjsH, w_MjsD, w_MjsC, Mojisyu);
-  e.x1 = ax1;
-  e.y1 = ay1;
-  e.x2 = ax2;
-  e.y2 = ay2;
-  e.fo = w_Font;
-  e.st = std::move(text);
+  Guarded(*this, EntTextN, [&] {
+    if ((IsZero(ax2) && IsZero(ay2)) || IsBlank(am)) return;
+    if (ano < 0 || ano > 9) ano = 0;
+    std::u16string text(am); // am may be a text of this model, which the append can move
+    TJwwEntText& e = AppendEnt(*this, kEntText, EntTextN, EntText);
+    e.no = ano;
+    e.cc = w_Mbs;
+    ApplyTextKind(e, w_Mjs, w_MjsW, w_MjsH, w_MjsD, w_MjsC, Mojisyu);
+    e.x1 = ax1;
+    e.y1 = ay1;
+    e.x2 = ax2;
+    e.y2 = ay2;
+    e.fo = w_Font;
+    e.st = std::move(text);
+  });
 }
 
 void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, std::u16string_view m) {
-  if (Coincide(lx1, ly1, lx2, ly2) || (IsZero(tx2) && IsZero(ty2))) return;
-  std::u16string text = IsBlank(m) ? LengthText(lx1, ly1, lx2, ly2) : std::u16string(m);
-  TJwwEntDim& e = AppendEnt(*this, kEntDim, EntDimN, EntDim);
-  SetEntAttr(e.lin.att);
-  e.lin.CrvNo = 0;
-  e.lin.x1 = lx1;
-  e.lin.y1 = ly1;
-  e.lin.x2 = lx2;
-  e.lin.y2 = ly2;
-  SetEntAttr(e.txt.att);
-  e.txt.no = 2; // the dimension text's keyword "cs"
-  e.txt.cc = w_Mbs;
-  ApplyTextKind(e.txt, w_Mjs, w_MjsW, w_MjsH, w_MjsD, w_MjsC, Mojisyu);
-  e.txt.x1 = tx1;
-  e.txt.y1 = ty1;
-  e.txt.x2 = tx2;
-  e.txt.y2 = ty2;
-  e.txt.fo = w_Font;
-  e.txt.st = std::move(text);
+  Guarded(*this, EntDimN, [&] {
+    if (Coincide(lx1, ly1, lx2, ly2) || (IsZero(tx2) && IsZero(ty2))) return;
+    std::u16string text = IsBlank(m) ? LengthText(lx1, ly1, lx2, ly2) : std::u16string(m);
+    TJwwEntDim& e = AppendEnt(*this, kEntDim, EntDimN, EntDim);
+    SetEntAttr(e.lin.att);
+    e.lin.CrvNo = 0;
+    e.lin.x1 = lx1;
+    e.lin.y1 = ly1;
+    e.lin.x2 = lx2;
+    e.lin.y2 = ly2;
+    SetEntAttr(e.txt.att);
+    e.txt.no = 2; // the dimension text's keyword "cs"
+    e.txt.cc = w_Mbs;
+    ApplyTextKind(e.txt, w_Mjs, w_MjsW, w_MjsH, w_MjsD, w_MjsC, Mojisyu);
+    e.txt.x1 = tx1;
+    e.txt.y1 = ty1;
+    e.txt.x2 = tx2;
+    e.txt.y2 = ty2;
+    e.txt.fo = w_Font;
+    e.txt.st = std::move(text);
+  });
 }
 
 void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
-  if (Coincide(ax1, ay1, ax2, ay2)) return;
-  TJwwEntSld2& e = AppendEnt(*this, kEntSld2, EntSld2N, EntSld2);
-  e.Color = w_SlCol;
-  e.x1 = ax1;
-  e.y1 = ay1;
-  e.x2 = ax2;
-  e.y2 = ay2;
+  Guarded(*this, EntSld2N, [&] {
+    if (Coincide(ax1, ay1, ax2, ay2)) return;
+    TJwwEntSld2& e = AppendEnt(*this, kEntSld2, EntSld2N, EntSld2);
+    e.Color = w_SlCol;
+    e.x1 = ax1;
+    e.y1 = ay1;
+    e.x2 = ax2;
+    e.y2 = ay2;
+  });
 }
 
 void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3) {
-  if (Coincide(ax1, ay1, ax2, ay2) || Coincide(ax1, ay1, ax3, ay3) || Coincide(ax2, ay2, ax3, ay3))
-    return;
-  TJwwEntSld3& e = AppendEnt(*this, kEntSld3, EntSld3N, EntSld3);
-  e.Color = w_SlCol;
-  e.x1 = ax1;
-  e.y1 = ay1;
-  e.x2 = ax2;
-  e.y2 = ay2;
-  e.x3 = ax3;
-  e.y3 = ay3;
+  Guarded(*this, EntSld3N, [&] {
+    if (Coincide(ax1, ay1, ax2, ay2) || Coincide(ax1, ay1, ax3, ay3) ||
+        Coincide(ax2, ay2, ax3, ay3))
+      return;
+    TJwwEntSld3& e = AppendEnt(*this, kEntSld3, EntSld3N, EntSld3);
+    e.Color = w_SlCol;
+    e.x1 = ax1;
+    e.y1 = ay1;
+    e.x2 = ax2;
+    e.y2 = ay2;
+    e.x3 = ax3;
+    e.y3 = ay3;
+  });
 }
 
 // A quadrilateral with coinciding corners becomes the triangle the four-point solid
 // command would write, or nothing.
 void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
                        double ax4, double ay4) {
-  if (Coincide(ax1, ay1, ax2, ay2)) return A_Solid3(ax1, ay1, ax3, ay3, ax4, ay4);
-  if (Coincide(ax3, ay3, ax1, ay1)) return;
-  if (Coincide(ax4, ay4, ax1, ay1)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-  if (Coincide(ax3, ay3, ax2, ay2)) return A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
-  if (Coincide(ax4, ay4, ax2, ay2)) return;
-  if (Coincide(ax4, ay4, ax3, ay3)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-  TJwwEntSld4& e = AppendEnt(*this, kEntSld4, EntSld4N, EntSld4);
-  e.Color = w_SlCol;
-  e.x1 = ax1;
-  e.y1 = ay1;
-  e.x2 = ax2;
-  e.y2 = ay2;
-  e.x3 = ax3;
-  e.y3 = ay3;
-  e.x4 = ax4;
-  e.y4 = ay4;
+  Guarded(*this, EntSld4N, [&] {
+    if (Coincide(ax1, ay1, ax2, ay2)) return A_Solid3(ax1, ay1, ax3, ay3, ax4, ay4);
+    if (Coincide(ax3, ay3, ax1, ay1)) return;
+    if (Coincide(ax4, ay4, ax1, ay1)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
+    if (Coincide(ax3, ay3, ax2, ay2)) return A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
+    if (Coincide(ax4, ay4, ax2, ay2)) return;
+    if (Coincide(ax4, ay4, ax3, ay3)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
+    TJwwEntSld4& e = AppendEnt(*this, kEntSld4, EntSld4N, EntSld4);
+    e.Color = w_SlCol;
+    e.x1 = ax1;
+    e.y1 = ay1;
+    e.x2 = ax2;
+    e.y2 = ay2;
+    e.x3 = ax3;
+    e.y3 = ay3;
+    e.x4 = ax4;
+    e.y4 = ay4;
+  });
 }
 
 namespace {
@@ -227,34 +260,42 @@ bool RingRefused(double ar, double ah, double ari) {
 
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int32_t acod) {
-  if (ar <= kEps || IsZero(ah) || (acod != 0 && acod != 5 && acod != 100 && acod != -1)) return;
-  TJwwEntSldC& e = AppendEnt(*this, kEntSldC, EntSldCN, EntSldC);
-  FillCircularSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
-  e.fl = acod;
+  Guarded(*this, EntSldCN, [&] {
+    if (ar <= kEps || IsZero(ah) || (acod != 0 && acod != 5 && acod != 100 && acod != -1)) return;
+    TJwwEntSldC& e = AppendEnt(*this, kEntSldC, EntSldCN, EntSldC);
+    FillCircularSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+    e.fl = acod;
+  });
 }
 
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int32_t acod) {
-  if (ar <= kEps || IsZero(ah) || (acod != 0 && acod != 100)) return;
-  TJwwEntSldC& e = AppendEnt(*this, kEntSldE, EntSldEN, EntSldE);
-  FillCircularSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
-  e.fl = acod;
+  Guarded(*this, EntSldEN, [&] {
+    if (ar <= kEps || IsZero(ah) || (acod != 0 && acod != 100)) return;
+    TJwwEntSldC& e = AppendEnt(*this, kEntSldE, EntSldEN, EntSldE);
+    FillCircularSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+    e.fl = acod;
+  });
 }
 
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
-  if (RingRefused(ar, ah, ari)) return;
-  TJwwEntSldD& e = AppendEnt(*this, kEntSldO, EntSldON, EntSldO);
-  FillCircularSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
-  e.ri = ari;
+  Guarded(*this, EntSldON, [&] {
+    if (RingRefused(ar, ah, ari)) return;
+    TJwwEntSldD& e = AppendEnt(*this, kEntSldO, EntSldON, EntSldO);
+    FillCircularSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+    e.ri = ari;
+  });
 }
 
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
-  if (RingRefused(ar, ah, ari)) return;
-  TJwwEntSldD& e = AppendEnt(*this, kEntSldG, EntSldGN, EntSldG);
-  FillCircularSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
-  e.ri = ari;
+  Guarded(*this, EntSldGN, [&] {
+    if (RingRefused(ar, ah, ari)) return;
+    TJwwEntSldD& e = AppendEnt(*this, kEntSldG, EntSldGN, EntSldG);
+    FillCircularSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
+    e.ri = ari;
+  });
 }
 
 // --- adders with their own attributes ---------------------------------------------

@@ -312,19 +312,47 @@ static int32_t WalkCount(const TJGdata& jg) {
   return static_cast<int32_t>(std::min<int64_t>(jg.EntN, static_cast<int64_t>(jg.EntNo.size())));
 }
 
+// The closing commands: the host's current layer group and layer become the last
+// ones set by the command list.
+static void CloseWalk(TJGdata& jg) {
+  try {
+    jg.S_LGrp(jg.CurLGrp);
+    jg.S_Lay(jg.CurLay);
+  } catch (...) {
+    // Out of memory: the buffer keeps what it has.
+  }
+}
+
+// A stop gives up everything collected, also what the caller wrote before. Memory
+// running out during the walk counts as a stop: a command list cut short would be
+// handed to the host as if it were whole.
+static void GiveUp(TJGdata& jg) {
+  try {
+    jg.StopJwwGaibu();
+  } catch (...) {
+    jg.t_MemN = 0;
+  }
+}
+
 void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
                        int32_t a7, int32_t a8) {
-  if (Zusun) SendMem(u"bz");
-  const int32_t n = WalkCount(*this);
-  for (int32_t i = 0; i < n; ++i) {
-    if (i % 100 == 0 && StopAsked(*this)) {
-      StopJwwGaibu();
-      break;
+  bool stop = false;
+  try {
+    if (Zusun) SendMem(u"bz");
+    const int32_t n = WalkCount(*this);
+    for (int32_t i = 0; i < n; ++i) {
+      if (i % 100 == 0 && StopAsked(*this)) {
+        stop = true;
+        break;
+      }
+      if (static_cast<size_t>(i) >= EntNo.size()) break; // the stop test emptied the model
+      S_EntEmit(EntNo[static_cast<size_t>(i)], a1, a2, a3, a4, a5, a6, a7, a8);
     }
-    S_EntEmit(EntNo[static_cast<size_t>(i)], a1, a2, a3, a4, a5, a6, a7, a8);
+  } catch (...) {
+    stop = true;
   }
-  S_LGrp(CurLGrp);
-  S_Lay(CurLay);
+  if (stop) GiveUp(*this);
+  CloseWalk(*this);
 }
 
 // The lines of the positive curve numbers are written last, one polyline per curve
@@ -334,76 +362,79 @@ void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a
 // and its stop points are those of a rescan of the order list for every curve number.
 void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
                         int32_t a7, int32_t a8) {
-  if (Zusun) SendMem(u"bz");
-  const int32_t n = WalkCount(*this);
-
-  struct TCurveLine {
-    int32_t crv; // curve number, above 0
-    int32_t pos; // position in the order list
-  };
-  std::vector<TCurveLine> curveLines;
-  int32_t crv = 0;
-  int32_t maxCrv = 0;
   bool stop = false;
+  try {
+    if (Zusun) SendMem(u"bz");
+    const int32_t n = WalkCount(*this);
 
-  for (int32_t i = 0; i < n; ++i) {
-    if (i % 100 == 0 && StopAsked(*this)) {
-      stop = true;
-      break;
-    }
-    const TJwwEntNo& en = EntNo[static_cast<size_t>(i)];
-    if (en.yn == kEntLine) {
-      const TJwwEntLine* e = Rec(EntLine, EntLineN, en.no);
-      if (!e) continue;
-      if (e->CrvNo > 0) {
-        curveLines.push_back({e->CrvNo, i});
-        maxCrv = std::max(maxCrv, e->CrvNo);
-      } else {
-        S_EntLineP(en.no, i, crv, a1, a2, a3, a4, a5);
-      }
-    } else {
-      S_EntEmit(en, a1, a2, a3, a4, a5, a6, a7, a8);
-    }
-  }
+    struct TCurveLine {
+      int32_t crv; // curve number, above 0
+      int32_t pos; // position in the order list
+    };
+    std::vector<TCurveLine> curveLines;
+    int32_t crv = 0;
+    int32_t maxCrv = 0;
 
-  if (!stop && maxCrv > 0) {
-    // Group by curve number keeping entity order: a counting sort when the curve
-    // numbers are dense, a stable sort when a few lines carry huge numbers.
-    const size_t m = curveLines.size();
-    if (static_cast<uint64_t>(maxCrv) <= 4 * static_cast<uint64_t>(m) + 1024) {
-      std::vector<int32_t> start(static_cast<size_t>(maxCrv) + 2, 0);
-      for (const TCurveLine& c : curveLines) ++start[static_cast<size_t>(c.crv) + 1];
-      for (size_t c = 1; c < start.size(); ++c) start[c] += start[c - 1];
-      std::vector<TCurveLine> sorted(m);
-      for (const TCurveLine& c : curveLines) sorted[static_cast<size_t>(start[c.crv]++)] = c;
-      curveLines.swap(sorted);
-    } else {
-      std::stable_sort(curveLines.begin(), curveLines.end(),
-                       [](const TCurveLine& x, const TCurveLine& y) { return x.crv < y.crv; });
-    }
-
-    size_t k = 0; // first curve line of the current number
-    for (int32_t c = 1; c <= maxCrv; ++c) {
-      if (StopAsked(*this)) {
+    for (int32_t i = 0; i < n; ++i) {
+      if (i % 100 == 0 && StopAsked(*this)) {
         stop = true;
         break;
       }
-      crv = 0;
-      for (; k < m && curveLines[k].crv == c; ++k) {
-        // The position handed on is the one before the next segment of the same
-        // curve, or one past the end for its last segment: the polyline goes on
-        // exactly up to its last segment.
-        const bool last = k + 1 >= m || curveLines[k + 1].crv != c;
-        const int32_t p = last ? n + 1 : curveLines[k + 1].pos - 1;
-        const TJwwEntNo& en = EntNo[static_cast<size_t>(curveLines[k].pos)];
-        S_EntLineP(en.no, p, crv, a1, a2, a3, a4, a5);
+      if (static_cast<size_t>(i) >= EntNo.size()) break; // the stop test emptied the model
+      const TJwwEntNo& en = EntNo[static_cast<size_t>(i)];
+      if (en.yn == kEntLine) {
+        const TJwwEntLine* e = Rec(EntLine, EntLineN, en.no);
+        if (!e) continue;
+        if (e->CrvNo > 0) {
+          curveLines.push_back({e->CrvNo, i});
+          maxCrv = std::max(maxCrv, e->CrvNo);
+        } else {
+          S_EntLineP(en.no, i, crv, a1, a2, a3, a4, a5);
+        }
+      } else {
+        S_EntEmit(en, a1, a2, a3, a4, a5, a6, a7, a8);
       }
     }
-  }
 
-  if (stop) StopJwwGaibu();
-  S_LGrp(CurLGrp);
-  S_Lay(CurLay);
+    if (!stop && maxCrv > 0) {
+      // Group by curve number keeping entity order: a counting sort when the curve
+      // numbers are dense, a stable sort when a few lines carry huge numbers.
+      const size_t m = curveLines.size();
+      if (static_cast<uint64_t>(maxCrv) <= 4 * static_cast<uint64_t>(m) + 1024) {
+        std::vector<int32_t> start(static_cast<size_t>(maxCrv) + 2, 0);
+        for (const TCurveLine& c : curveLines) ++start[static_cast<size_t>(c.crv) + 1];
+        for (size_t c = 1; c < start.size(); ++c) start[c] += start[c - 1];
+        std::vector<TCurveLine> sorted(m);
+        for (const TCurveLine& c : curveLines) sorted[static_cast<size_t>(start[c.crv]++)] = c;
+        curveLines.swap(sorted);
+      } else {
+        std::stable_sort(curveLines.begin(), curveLines.end(),
+                         [](const TCurveLine& x, const TCurveLine& y) { return x.crv < y.crv; });
+      }
+
+      size_t k = 0;                           // first curve line of the current number
+      for (int64_t c = 1; c <= maxCrv; ++c) { // 64 bits: the largest number may be INT32_MAX
+        if (StopAsked(*this)) {
+          stop = true;
+          break;
+        }
+        crv = 0;
+        for (; k < m && curveLines[k].crv == c; ++k) {
+          // The position handed on is the one before the next segment of the same
+          // curve, or one past the end for its last segment: the polyline goes on
+          // exactly up to its last segment.
+          const bool last = k + 1 >= m || curveLines[k + 1].crv != c;
+          const int32_t p = last ? n + 1 : curveLines[k + 1].pos - 1;
+          const size_t pos = static_cast<size_t>(curveLines[k].pos);
+          if (pos < EntNo.size()) S_EntLineP(EntNo[pos].no, p, crv, a1, a2, a3, a4, a5);
+        }
+      }
+    }
+  } catch (...) {
+    stop = true;
+  }
+  if (stop) GiveUp(*this);
+  CloseWalk(*this);
 }
 
 } // namespace JwwGaibu

@@ -78,10 +78,14 @@ void TJGdata::A_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, i
 void TJGdata::A_Mbs(int32_t mbs) { w_Mbs = (mbs < 0 || mbs > 8) ? 0 : mbs; }
 
 void TJGdata::A_Font(std::u16string_view fnt) {
-  if (fnt.empty() || fnt == u"<>")
-    w_Font = CurFont;
-  else
-    w_Font = std::u16string(fnt);
+  try {
+    if (fnt.empty() || fnt == u"<>")
+      w_Font = CurFont;
+    else
+      w_Font = std::u16string(fnt);
+  } catch (...) {
+    // Out of memory: the font in force stays.
+  }
 }
 
 void TJGdata::A_PCol(int32_t col, int32_t mode) {

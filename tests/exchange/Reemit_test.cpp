@@ -498,6 +498,26 @@ TEST(Reemit, StopThatThrowsCountsAsAStop) {
   EXPECT_EQ(Out(jg), kClose);
 }
 
+TEST(Reemit, StopTestThatEmptiesTheModel) {
+  for (bool p : {false, true}) {
+    TJGdata jg;
+    for (int i = 0; i < 250; ++i) PutLine(jg, kPlain, i, 0, i + 1, 0, i % 3);
+    Ready(jg);
+    int asked = 0;
+    jg.EscPoll = [&] {
+      if (++asked == 2) jg.DataInit();
+      return false;
+    };
+    if (p)
+      jg.S_EntAllp(16, 16, -1, -1, -1, -1, -1, 0);
+    else
+      jg.S_EntAll(16, 16, -1, -1, -1, -1, -1, 0);
+    // The walk ends with the order list (the curve numbers met before still get
+    // their stop points); nothing is read from the emptied arrays.
+    EXPECT_EQ(asked, p ? 2 + 2 : 2);
+  }
+}
+
 // --- the indexed polyline walk against the direct one -----------------------------
 
 void RandomModel(TJGdata& jg, std::mt19937& rng, int entities, int maxCurve) {
@@ -543,6 +563,11 @@ TEST(Reemit, IndexedPolylineWalkWritesWhatTheDirectWalkWrites) {
     const int maxCurve = 1 + round % 12;
     TJGdata model;
     RandomModel(model, rng, entities, maxCurve);
+    if (round % 4 == 3) {
+      // Sparse curve numbers, far beyond the number of lines.
+      for (int32_t i = 0; i < model.EntLineN; ++i)
+        if (model.EntLine[i].CrvNo > 0) model.EntLine[i].CrvNo *= 397;
+    }
     model.WidF = round % 2 == 0;
     model.Zusun = round % 3 == 0;
     model.CurLGrp = round % 4;
