@@ -142,7 +142,7 @@ unreadable_exchange_file)
   [[ $out == *"文字：0　寸法図形：0"* ]] || fail "state: $out"
   # Bytes that are no text at all: an empty selection, the drawing state only.
   mkdir -p "$scratch/bin"
-  head -c 4096 /dev/urandom | tr -d '\r\n' >"$scratch/bin/JWC_TEMP.TXT"
+  for _ in $(seq 512); do printf '\x81\x00\xfc\xff\x80\xa0\x7f\x01'; done >"$scratch/bin/JWC_TEMP.TXT"
   run "$scratch/bin" --ok
   [ $rc -eq 0 ] || fail "exit $rc"
   expect_file "$scratch/bin/JWC_TEMP.TXT" "$(crlf lg0 ly0 lc1 lt1)"
