@@ -5,11 +5,10 @@
 
 #include <string_view>
 
+#include "FormText.h"
 #include "Unit1.h"
 
 namespace {
-
-const wchar_t Title[] = L"Kovex－文字の中心位置に円を作図";
 
 constexpr int ClientWidth = 495;
 constexpr int ClientHeight = 269;
@@ -43,41 +42,7 @@ enum : int {
   IdLabel = 140, // the plain labels share one id
 };
 
-const wchar_t* const MemoLines[] = {
-    L"○現在のレイヤ",
-    L"（書込みレイヤ）に",
-    L"　作図します",
-    L"○選択した文字、",
-    L"　寸法図形の寸法文字",
-    L"　の中心に円を作図します",
-    L"○文字を囲む円の場合は",
-    L"　文字BOXの対角線の半分",
-    L"　を半径値とします",
-    L"　その場合、細かい値に",
-    L"　なりますので図寸mm指定",
-    L"　での丸め（切り上げ）を",
-    L"　行うようになっています",
-    L"○文字を囲む円の場合",
-    L"　特殊文字等には未対応です",
-    L"○二重円にする場合は",
-    L"　半径2増分値を入力して",
-    L"　下さい",
-    L"　未入力,又は0値の場合は",
-    L"　二重円になりません",
-    L"　三重円も同様です",
-    L"　",
-    L"◆ブロック図形内のもの",
-    L"　は処理出来ませんので",
-    L"　御注意下さい。",
-    L"　ブロック編集内で行う",
-    L"　場合には、本ソフトを",
-    L"　Jw_cadのインストール・",
-    L"　フォルダに配置して",
-    L"　実行を行う必要がある",
-    L"　場合があります。",
-};
-
-std::wstring Wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
+std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
 std::u16string Narrow(const std::wstring& text) { return std::u16string(text.begin(), text.end()); }
 
 std::wstring WindowText(HWND window) {
@@ -116,7 +81,7 @@ TWin32Dialog::TWin32Dialog(HINSTANCE instance) : Instance(instance) {
                                            reinterpret_cast<LPARAM>(this));
   if (window == nullptr) return;
   Window = window;
-  SetWindowTextW(Window, Title);
+  SetWindowTextW(Window, Wide(FormText::kTitle).c_str());
   SendMessageW(Window, WM_SETICON, ICON_BIG,
                reinterpret_cast<LPARAM>(LoadIconW(nullptr, MAKEINTRESOURCEW(32512))));
 
@@ -214,9 +179,9 @@ void TWin32Dialog::CreateControls() {
                       Panel1Height - 1 - LabelHeight, ClientWidth - 2, LabelHeight, IdLabelM);
 
   std::wstring notes;
-  for (const wchar_t* line : MemoLines) {
+  for (const std::u16string& line : FormText::MemoLines()) {
     if (!notes.empty()) notes += L"\r\n";
-    notes += line;
+    notes += Wide(line);
   }
   Memo1 = AddControl(WC_EDITW, notes.c_str(),
                      ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL | WS_VSCROLL,
@@ -234,8 +199,8 @@ void TWin32Dialog::CreateControls() {
       SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
                    itemHeight + ComboHeight - shown);
   }
-  for (const wchar_t* step : {L"1", L"0.1", L"0.01", L"0.001", L"0.0001"})
-    SendMessageW(ComboBox3, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(step));
+  for (std::u16string_view step : FormText::kRoundingItems)
+    SendMessageW(ComboBox3, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(step).c_str()));
   SendMessageW(ComboBox3, CB_SETCURSEL, 0, 0);
 }
 
@@ -455,7 +420,7 @@ void TWin32Dialog::PaintStatus() {
 
 void TWin32Dialog::ShowMessage(const std::u16string& text) {
   if (StatusPending) PaintStatus();
-  MessageBoxW(Window, Wide(text).c_str(), Title, MB_OK);
+  MessageBoxW(Window, Wide(text).c_str(), Wide(FormText::kTitle).c_str(), MB_OK);
 }
 
 void TWin32Dialog::FocusEdit(TEditId edit) {
