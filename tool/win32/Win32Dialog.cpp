@@ -434,17 +434,29 @@ void TWin32Dialog::SetWindowLeftTop(int32_t left, int32_t top) {
   SetWindowPos(Window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-int32_t TWin32Dialog::WindowLeft() const {
+// The window's frame on the screen; for a minimised window, the frame it has
+// when restored, so that a run confirmed while minimised stores a usable place.
+RECT TWin32Dialog::FrameRect() const {
   RECT frame{};
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof(placement);
+  if (IsIconic(Window) && GetWindowPlacement(Window, &placement)) {
+    // Workspace coordinates: they leave out a task bar at the left or top edge.
+    frame = placement.rcNormalPosition;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    if (GetMonitorInfoW(MonitorFromRect(&frame, MONITOR_DEFAULTTOPRIMARY), &monitor))
+      OffsetRect(&frame, monitor.rcWork.left - monitor.rcMonitor.left,
+                 monitor.rcWork.top - monitor.rcMonitor.top);
+    return frame;
+  }
   GetWindowRect(Window, &frame);
-  return frame.left;
+  return frame;
 }
 
-int32_t TWin32Dialog::WindowTop() const {
-  RECT frame{};
-  GetWindowRect(Window, &frame);
-  return frame.top;
-}
+int32_t TWin32Dialog::WindowLeft() const { return FrameRect().left; }
+
+int32_t TWin32Dialog::WindowTop() const { return FrameRect().top; }
 
 void TWin32Dialog::Close() {
   if (Window != nullptr) SendMessageW(Window, WM_CLOSE, 0, 0);

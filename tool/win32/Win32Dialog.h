@@ -59,6 +59,7 @@ private:
                   int y, int width, int height, int id);
   HWND AddLabel(const wchar_t* text, int x, int y);
   void PaintPanels(HDC dc) const;
+  RECT FrameRect() const;
   void PaintStatus();
   void Closing();
   void Destroyed();
