@@ -103,7 +103,7 @@ std::string Utf16ToAnsi(std::u16string_view s) {
     size_t used = 0;
     std::u16string held;
     for (size_t i = 0; i < s.size(); ++i) {
-      if (!IsOneWay(s[i])) continue;
+      if (s[i] < 0xA2 || !IsOneWay(s[i])) continue;
       if (held.empty()) held.assign(s);
       held[i] = u'?';
     }
