@@ -4,10 +4,6 @@
 
 #include "MyFunc.h"
 
-#ifdef _MSC_VER
-#pragma comment(lib, "user32")
-#endif
-
 namespace MyFunc {
 
 bool EscPressed() { return (::GetAsyncKeyState(VK_ESCAPE) & 0x8000) != 0; }
