@@ -2,6 +2,9 @@
 // OpenTempFile and checked in the model.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -148,6 +151,39 @@ TEST_F(EveryKindFile, WriterStateAfterReading) {
   EXPECT_FALSE(w.w_FlgLGrp);
   EXPECT_FALSE(w.w_FlgMjs);
   EXPECT_TRUE(w.w_FlgFont); // not used while reading
+}
+
+// Bytes that do not decode, NULs and a line of megabytes in a real file: each line
+// reads by the rules, the lines after them too.
+TEST(ReaderFile, DamagedBytesAndHugeLines) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() /
+      ("jww_reader_damaged_" + std::to_string(std::random_device{}()) + ".txt");
+  std::string bytes = "\xEF\xBB\xBF";
+  bytes += "ch 0 0 1 0 a\xFF";
+  bytes += '\0';
+  bytes += "b\xC3\r\nBL 1 2 ";
+  bytes.append(3'000'000, 'x');
+  bytes += "\r\n";
+  bytes.append(2, '\0');
+  bytes += "\r\nci 0 0 5\n";
+  {
+    FILE* f = std::fopen(path.string().c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
+    std::fclose(f);
+  }
+  TJGdata jg;
+  jg.OpenTempFile(MyFunc::Utf8ToUtf16(path.string()));
+  std::filesystem::remove(path);
+  EXPECT_TRUE(jg.MojiCode);
+  ASSERT_EQ(jg.EntTextN, 1);
+  EXPECT_EQ(jg.EntText[0].st, u"a\uFFFDb\uFFFD"); // the NUL dropped
+  ASSERT_EQ(jg.EntBlkN, 1);
+  EXPECT_EQ(jg.EntBlk[0].nam.size(), 3'000'000u);
+  ASSERT_EQ(jg.EntCircN, 1);
+  EXPECT_EQ(jg.EntCirc[0].cr, 5.0);
+  EXPECT_EQ(jg.EntN, 3);
 }
 
 } // namespace
