@@ -90,6 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       jg.OpenTempFile(MyFunc::Utf8ToUtf16(TempPath()));
       CheckModel(jg, false);
     }
+    std::remove(TempPath().c_str()); // libFuzzer may end the process without exit handlers
   }
 
   // Straight to the parser, the bytes taken as UTF-16 units.
