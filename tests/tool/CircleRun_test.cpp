@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "CircleRun.h"
 #include "FakeDialog.h"
@@ -32,6 +33,8 @@ struct TBoxCase {
   TJwwEntText text;
   int32_t stp, tm1;
   double cx, cy, r;
+  // Test lists show the case by its name, not by its bytes.
+  friend void PrintTo(const TBoxCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TextCircleBox : public testing::TestWithParam<TBoxCase> {};
@@ -157,6 +160,8 @@ struct TIncrementCase {
   const char* name;
   double r2, r3;
   std::vector<std::u16string> circles;
+  // Test lists show the case by its name, not by its bytes.
+  friend void PrintTo(const TIncrementCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Increments : public testing::TestWithParam<TIncrementCase> {};

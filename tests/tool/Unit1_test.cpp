@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 
 #include "FakeDialog.h"
 #include "Unit1.h"
@@ -94,6 +95,8 @@ struct TSettingsCase {
   bool enclose;
   int32_t rounding;
   std::u16string radius, radius2, radius3;
+  // Test lists show the case by its name, not by its bytes.
+  friend void PrintTo(const TSettingsCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SettingsFile : public testing::TestWithParam<TSettingsCase> {};
@@ -164,6 +167,8 @@ struct TOkCase {
   bool closes;
   int32_t wid;
   double r1, r2;
+  // Test lists show the case by its name, not by its bytes.
+  friend void PrintTo(const TOkCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class OkButton : public testing::TestWithParam<TOkCase> {};
