@@ -1,5 +1,5 @@
-// The file frame of the reader: the host's exchange file is read whole, its
-// encoding decides MojiCode, and every line goes to the line parser in order.
+// The file frame of the reader: the host's exchange file is read block by block,
+// its encoding decides MojiCode, and every line goes to the line parser in order.
 #include <string>
 
 #include "JwwGaibu.h"
@@ -12,13 +12,19 @@ bool TJGdata::OpenTempFile(std::u16string_view fn) {
   MojiCode = false;
   try {
     if (!MyFunc::FileExistsSafe(fn)) return false;
-    // One decoded copy of the file; the raw bytes are gone once ReadTextFile
-    // returns, and the lines are views into this text.
-    std::u16string text;
+    // Neither the whole file nor its whole text is held: each line is a view into
+    // a decoded block that lasts until the parser returns. MojiCode is set before
+    // the first line is parsed, also for a file without lines.
     MyFunc::TTextEncoding encoding = MyFunc::TTextEncoding::Ansi;
-    if (!MyFunc::ReadTextFile(fn, text, encoding)) return false;
-    MojiCode = encoding == MyFunc::TTextEncoding::Utf8Bom;
-    MyFunc::ForEachLine(text, [this](std::u16string_view line) { ParseTempLine(line); });
+    bool first = true;
+    const bool read = MyFunc::ForEachTextFileLine(fn, encoding, [&](std::u16string_view line) {
+      if (first) {
+        MojiCode = encoding == MyFunc::TTextEncoding::Utf8Bom;
+        first = false;
+      }
+      ParseTempLine(line);
+    });
+    if (read && first) MojiCode = encoding == MyFunc::TTextEncoding::Utf8Bom;
   } catch (...) {
     // Out of memory while reading: the model keeps what it had.
   }

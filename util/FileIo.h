@@ -12,6 +12,26 @@ namespace MyFunc::FileIo {
 // (a folder included); bytes is then untouched.
 bool ReadAll(std::u16string_view path, std::string& bytes);
 
+// Reads a file front to back in pieces, so that a large file needs no buffer of
+// its own size. A folder does not open.
+class TSequentialReader {
+public:
+  explicit TSequentialReader(std::u16string_view path);
+  ~TSequentialReader();
+  TSequentialReader(const TSequentialReader&) = delete;
+  TSequentialReader& operator=(const TSequentialReader&) = delete;
+
+  bool Ok() const; // the file is open
+  // Reads up to n bytes into p; got is 0 at the end of the file. False on a read
+  // error (got is then 0).
+  bool Read(char* p, size_t n, size_t& got);
+
+  struct TImpl;
+
+private:
+  std::unique_ptr<TImpl> impl_;
+};
+
 // Replaces a file whole: the bytes go to a new temporary file in the target's
 // folder, which Commit renames over the target. A writer that is destroyed
 // without a successful Commit removes its temporary file, so the target stays

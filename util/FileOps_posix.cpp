@@ -104,6 +104,47 @@ bool ReadAll(std::u16string_view path, std::string& bytes) {
   return ok;
 }
 
+struct TSequentialReader::TImpl {
+  int fd = -1;
+};
+
+TSequentialReader::TSequentialReader(std::u16string_view path) {
+  try {
+    std::string p;
+    if (!NativePath(path, p)) return;
+    const int fd = OpenNoIntr(p.c_str(), O_RDONLY);
+    if (fd < 0) return;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+      ::close(fd);
+      return;
+    }
+    impl_ = std::make_unique<TImpl>();
+    impl_->fd = fd;
+  } catch (...) {
+    impl_.reset();
+  }
+}
+
+TSequentialReader::~TSequentialReader() {
+  if (impl_ && impl_->fd >= 0) ::close(impl_->fd);
+}
+
+bool TSequentialReader::Ok() const { return impl_ != nullptr; }
+
+bool TSequentialReader::Read(char* p, size_t n, size_t& got) {
+  got = 0;
+  if (!impl_) return false;
+  for (;;) {
+    const ssize_t r = ::read(impl_->fd, p, n);
+    if (r >= 0) {
+      got = static_cast<size_t>(r);
+      return true;
+    }
+    if (errno != EINTR) return false;
+  }
+}
+
 struct TReplaceWriter::TImpl {
   std::string target;
   std::string temp;

@@ -82,6 +82,47 @@ bool ReadAll(std::u16string_view path, std::string& bytes) {
   return ok;
 }
 
+struct TSequentialReader::TImpl {
+  HANDLE h = INVALID_HANDLE_VALUE;
+};
+
+// A folder does not open: CreateFileW opens one only with backup semantics.
+TSequentialReader::TSequentialReader(std::u16string_view path) {
+  try {
+    std::wstring p;
+    if (!NativePath(path, p)) return;
+    const HANDLE h = ::CreateFileW(p.c_str(), GENERIC_READ,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return;
+    try {
+      impl_ = std::make_unique<TImpl>();
+    } catch (...) {
+      ::CloseHandle(h);
+      return;
+    }
+    impl_->h = h;
+  } catch (...) {
+    impl_.reset();
+  }
+}
+
+TSequentialReader::~TSequentialReader() {
+  if (impl_ && impl_->h != INVALID_HANDLE_VALUE) ::CloseHandle(impl_->h);
+}
+
+bool TSequentialReader::Ok() const { return impl_ != nullptr; }
+
+bool TSequentialReader::Read(char* p, size_t n, size_t& got) {
+  got = 0;
+  if (!impl_) return false;
+  DWORD r = 0;
+  if (!::ReadFile(impl_->h, p, n > (1u << 30) ? (1u << 30) : static_cast<DWORD>(n), &r, nullptr))
+    return false;
+  got = r;
+  return true;
+}
+
 struct TReplaceWriter::TImpl {
   std::wstring target;
   std::wstring temp;

@@ -45,15 +45,13 @@ void AppendUtf8(std::string& out, std::u16string_view s) {
 }
 
 // Strict UTF-8: overlong forms, surrogates and values above U+10FFFF do not
-// decode. Each maximal ill-formed subsequence becomes one U+FFFD. The result has
-// at most one unit per input byte, so out is sized once.
-std::u16string DecodeUtf8(std::string_view s) {
-  std::u16string out(s.size(), u'\0');
+// decode. Each maximal ill-formed subsequence becomes one U+FFFD. Writes at most
+// one unit per input byte to d and returns the count.
+size_t DecodeUtf8To(std::string_view s, char16_t* d) {
   size_t o = 0;
   const size_t n = s.size();
   const auto* b = reinterpret_cast<const unsigned char*>(s.data());
   size_t i = 0;
-  char16_t* d = out.data();
   while (i < n) {
     // Runs of ASCII, the bulk of an exchange file, in a tight loop.
     while (i < n && b[i] < 0x80) d[o++] = b[i++];
@@ -100,40 +98,117 @@ std::u16string DecodeUtf8(std::string_view s) {
       d[o++] = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
     }
   }
-  out.resize(o);
+  return o;
+}
+
+std::u16string DecodeUtf8(std::string_view s) {
+  std::u16string out(s.size(), u'\0');
+  out.resize(DecodeUtf8To(s, out.data()));
   return out;
 }
 
 // UTF-16 in either byte order; an odd last byte becomes U+FFFD. Lone surrogates
-// are kept: the text is UTF-16 code units as the file holds them.
-std::u16string DecodeUtf16(std::string_view s, bool bigEndian) {
+// are kept: the text is UTF-16 code units as the file holds them. Writes
+// (size + 1) / 2 units to d and returns the count.
+size_t DecodeUtf16To(std::string_view s, bool bigEndian, char16_t* d) {
   const auto* b = reinterpret_cast<const unsigned char*>(s.data());
   const size_t units = s.size() / 2;
-  std::u16string out(units + (s.size() % 2), u'\0');
   for (size_t k = 0; k < units; ++k) {
     const unsigned b0 = b[2 * k], b1 = b[2 * k + 1];
-    out[k] = static_cast<char16_t>(bigEndian ? (b0 << 8 | b1) : (b1 << 8 | b0));
+    d[k] = static_cast<char16_t>(bigEndian ? (b0 << 8 | b1) : (b1 << 8 | b0));
   }
-  if (s.size() % 2) out[units] = kReplacement;
+  if (s.size() % 2) d[units] = kReplacement;
+  return units + s.size() % 2;
+}
+
+std::u16string DecodeUtf16(std::string_view s, bool bigEndian) {
+  std::u16string out((s.size() + 1) / 2, u'\0');
+  DecodeUtf16To(s, bigEndian, out.data());
   return out;
 }
 
-std::u16string DecodeText(std::string_view bytes, TTextEncoding& encoding) {
+// The mark at the start of bytes: the encoding and the mark's length.
+size_t DetectMark(std::string_view bytes, TTextEncoding& encoding) {
   if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") {
     encoding = TTextEncoding::Utf8Bom;
-    return DecodeUtf8(bytes.substr(3));
+    return 3;
   }
   if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFF\xFE") {
     encoding = TTextEncoding::Utf16LE;
-    return DecodeUtf16(bytes.substr(2), false);
+    return 2;
   }
   if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFE\xFF") {
     encoding = TTextEncoding::Utf16BE;
-    return DecodeUtf16(bytes.substr(2), true);
+    return 2;
   }
   encoding = TTextEncoding::Ansi;
+  return 0;
+}
+
+std::u16string DecodeText(std::string_view bytes, TTextEncoding& encoding) {
+  const size_t mark = DetectMark(bytes, encoding);
+  switch (encoding) {
+  case TTextEncoding::Utf8Bom:
+    return DecodeUtf8(bytes.substr(mark));
+  case TTextEncoding::Utf16LE:
+    return DecodeUtf16(bytes.substr(mark), false);
+  case TTextEncoding::Utf16BE:
+    return DecodeUtf16(bytes.substr(mark), true);
+  case TTextEncoding::Ansi:
+    break;
+  }
   return AnsiToUtf16(bytes);
 }
+
+// Where a block of whole lines ends in bytes[start, end), as a byte position; start
+// when no line is whole yet. A line is whole after an LF, or after a CR that is
+// not the last unit seen (the unit after it decides whether it is CR LF). For
+// UTF-16 the units are two bytes from start, in the file's byte order; start is
+// even from the mark.
+size_t WholeLinesEnd(std::string_view bytes, size_t start, size_t end, TTextEncoding encoding) {
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+  if (encoding == TTextEncoding::Utf16LE || encoding == TTextEncoding::Utf16BE) {
+    const bool be = encoding == TTextEncoding::Utf16BE;
+    auto unit = [&](size_t k) {
+      const unsigned b0 = b[start + 2 * k], b1 = b[start + 2 * k + 1];
+      return be ? (b0 << 8 | b1) : (b1 << 8 | b0);
+    };
+    const size_t units = (end - start) / 2;
+    if (units == 0) return start;
+    if (unit(units - 1) == u'\n') return start + 2 * units;
+    for (size_t k = units - 1; k-- > 0;) {
+      const unsigned c = unit(k);
+      if (c == u'\n' || c == u'\r') return start + 2 * (k + 1);
+    }
+    return start;
+  }
+  if (end == start) return start;
+  if (b[end - 1] == '\n') return end;
+  for (size_t k = end - 1; k-- > start;)
+    if (b[k] == '\n' || b[k] == '\r') return k + 1;
+  return start;
+}
+
+// Appends the decoding of bytes (whole lines, no mark) to text, reusing its room.
+void DecodeBlock(std::string_view bytes, TTextEncoding encoding, std::u16string& text) {
+  switch (encoding) {
+  case TTextEncoding::Utf8Bom:
+    if (text.size() < bytes.size()) text.resize(bytes.size());
+    text.resize(DecodeUtf8To(bytes, text.data()));
+    return;
+  case TTextEncoding::Utf16LE:
+  case TTextEncoding::Utf16BE:
+    text.resize((bytes.size() + 1) / 2);
+    DecodeUtf16To(bytes, encoding == TTextEncoding::Utf16BE, text.data());
+    return;
+  case TTextEncoding::Ansi:
+    break;
+  }
+  text = AnsiToUtf16(bytes);
+}
+
+// Bytes are read and decoded in blocks of this size (more for a longer line).
+constexpr size_t kReadBlock = 1 << 18;
 
 // Text is gathered and encoded in blocks of whole lines, and written in large
 // pieces, so that a file of a million lines costs few system calls.
@@ -154,6 +229,51 @@ bool ReadTextFile(std::u16string_view path, std::u16string& text, TTextEncoding&
     text.swap(decoded);
     encoding = enc;
     return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool ForEachTextFileLine(std::u16string_view path, TTextEncoding& encoding, void* context,
+                         TLineSink sink) {
+  try {
+    FileIo::TSequentialReader reader(path);
+    if (!reader.Ok()) return false;
+    std::string bytes(kReadBlock, '\0');
+    size_t have = 0;
+    bool atEnd = false;
+    auto fill = [&]() {
+      if (have == bytes.size()) bytes.resize(bytes.size() * 2);
+      size_t got = 0;
+      if (!reader.Read(bytes.data() + have, bytes.size() - have, got)) return false;
+      have += got;
+      atEnd = got == 0;
+      return true;
+    };
+    while (!atEnd && have < 3)
+      if (!fill()) return false;
+    TTextEncoding enc = TTextEncoding::Ansi;
+    size_t start = DetectMark(std::string_view(bytes.data(), have), enc);
+    encoding = enc;
+    std::u16string text;
+    for (;;) {
+      const std::string_view seen(bytes.data(), have);
+      const size_t cut = atEnd ? have : WholeLinesEnd(seen, start, have, enc);
+      if (cut > start) {
+        DecodeBlock(seen.substr(start, cut - start), enc, text);
+        ForEachLine(text, [context, sink](std::u16string_view line) { sink(context, line); });
+        start = cut;
+      }
+      if (atEnd) return true;
+      // The part of a line not yet whole moves to the front; UTF-16 keeps its
+      // units aligned because start stays even from the mark.
+      if (start > 0) {
+        std::memmove(bytes.data(), bytes.data() + start, have - start);
+        have -= start;
+        start = 0;
+      }
+      if (!fill()) return false;
+    }
   } catch (...) {
     return false;
   }

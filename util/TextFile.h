@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace MyFunc {
@@ -44,6 +45,26 @@ template <class F> void ForEachLine(std::u16string_view text, F&& f) {
   if (start < n) f(text.substr(start));
 }
 
+// Reads the file at path block by block and calls sink(context, line) for every
+// line, first to last: the same lines, decoded the same way, as ForEachLine on the
+// text ReadTextFile gives, but without holding the whole file or its text. The
+// line view lasts until sink returns. encoding is set before the first line.
+// Returns false when the file cannot be opened or read (a read error after some
+// lines stops the lines there) or when sink throws; encoding is untouched when the
+// file could not be opened.
+using TLineSink = void (*)(void* context, std::u16string_view line);
+bool ForEachTextFileLine(std::u16string_view path, TTextEncoding& encoding, void* context,
+                         TLineSink sink);
+
+// The same with f(std::u16string_view line).
+template <class F>
+bool ForEachTextFileLine(std::u16string_view path, TTextEncoding& encoding, F&& f) {
+  using Fn = std::remove_reference_t<F>;
+  return ForEachTextFileLine(
+      path, encoding, const_cast<void*>(static_cast<const void*>(&f)),
+      [](void* c, std::u16string_view line) { (*static_cast<Fn*>(c))(line); });
+}
+
 std::vector<std::u16string> SplitLines(std::u16string_view text);
 
 // Writes every line followed by CR LF, as UTF-8 with the mark (utf8Bom) or in the
@@ -53,9 +74,9 @@ std::vector<std::u16string> SplitLines(std::u16string_view text);
 bool WriteTextFile(std::u16string_view path, std::span<const std::u16string> lines, bool utf8Bom);
 
 // Conversions at the edges (files, console, system calls).
-std::string Utf16ToUtf8(std::u16string_view s);        // lone surrogates become U+FFFD
-std::u16string Utf8ToUtf16(std::string_view s);        // invalid bytes become U+FFFD
-std::u16string AnsiToUtf16(std::string_view bytes);    // invalid bytes become U+FFFD
-std::string Utf16ToAnsi(std::u16string_view s);        // unmappable characters become "?"
+std::string Utf16ToUtf8(std::u16string_view s);     // lone surrogates become U+FFFD
+std::u16string Utf8ToUtf16(std::string_view s);     // invalid bytes become U+FFFD
+std::u16string AnsiToUtf16(std::string_view bytes); // invalid bytes become U+FFFD
+std::string Utf16ToAnsi(std::u16string_view s);     // unmappable characters become "?"
 
 } // namespace MyFunc

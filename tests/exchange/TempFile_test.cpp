@@ -65,4 +65,19 @@ TEST(OpenTempFile, HandsEveryLineToTheParserInOrder) {
   }
 }
 
+// A file larger than the blocks it is read in: no line is lost or split at the
+// block edges.
+TEST(OpenTempFile, ReadsEveryLineOfALargeFile) {
+  std::string bytes = "\xEF\xBB\xBF";
+  for (int k = 0; k < 60000; ++k) bytes += k % 2 ? "ci 1 2 3\r\n" : "ci 10.5 -20.25 3.125\r";
+  TestFiles::TScratchDir dir;
+  TestFiles::WriteBytes(dir / "JWC_TEMP.TXT", bytes);
+  TJGdata jg;
+  jg.OpenTempFile(U16(dir / "JWC_TEMP.TXT"));
+  EXPECT_TRUE(jg.MojiCode);
+  ASSERT_EQ(jg.EntCircN, 60000);
+  EXPECT_EQ(jg.EntCirc[59998].cr, 3.125);
+  EXPECT_EQ(jg.EntCirc[59999].cx, 1.0);
+}
+
 } // namespace

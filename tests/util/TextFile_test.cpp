@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "TestFiles.h"
 
 using MyFunc::TTextEncoding;
@@ -63,6 +65,134 @@ TEST(ReadTextFile, FailureLeavesTextAndEncodingAlone) {
   }
 }
 
+// Every fixture file: the lines read block by block are the lines of the whole
+// decoded text, with the same encoding.
+TEST(ForEachTextFileLine, GivesTheLinesOfTheWholeText) {
+  const char* const files[] = {"utf8_bom.txt",      "utf8_nobom.txt",   "utf16le_bom.txt",
+                               "utf16be_bom.txt",   "utf16le_odd.txt",  "cp932.txt",
+                               "cp932_invalid.txt", "utf8_invalid.txt", "mixed_breaks.txt",
+                               "only_breaks.txt",   "bom_only.txt",     "empty.txt"};
+  for (const char* file : files) {
+    SCOPED_TRACE(file);
+    const std::u16string path = U16(Fixture(std::string("textfile/") + file));
+    std::u16string text;
+    TTextEncoding whole = TTextEncoding::Utf16BE;
+    ASSERT_TRUE(MyFunc::ReadTextFile(path, text, whole));
+    Lines lines;
+    TTextEncoding enc = whole == TTextEncoding::Ansi ? TTextEncoding::Utf8Bom : TTextEncoding::Ansi;
+    EXPECT_TRUE(MyFunc::ForEachTextFileLine(
+        path, enc, [&lines](std::u16string_view line) { lines.emplace_back(line); }));
+    EXPECT_EQ(enc, whole);
+    EXPECT_EQ(lines, MyFunc::SplitLines(text));
+  }
+}
+
+// Files of a few hundred kilobytes, so that the reading crosses blocks: a break
+// or a cut-off character lands on every position around 256 KiB (the read block)
+// and 512 KiB, in every encoding. The lines must be those of the whole text.
+TEST(ForEachTextFileLine, BlockEdgesChangeNoLine) {
+  struct TPattern {
+    const char* name;
+    std::string bytes; // as ASCII-compatible bytes; for UTF-16 each byte is a unit
+  };
+  const TPattern patterns[] = {
+      {"cr lf", "\r\n"},
+      {"lone cr", "x\ry"},
+      {"two cr", "\r\r"},
+      {"lf cr", "\n\r"},
+      {"empty lines", "\n\n\r\n\r\n"},
+      {"cut utf8 then lf", "\xE6\x97\n\xE6\x97\xA5"},
+      {"932 lead then cr lf", "\x93\r\n\x93\xFA"},
+      {"break at the end", "z\r\n"},
+      {"lone cr at the end", "z\r"},
+  };
+  const struct {
+    const char* name;
+    std::string mark;
+    int width; // 1 for bytes, 2 for UTF-16
+    bool bigEndian;
+  } encodings[] = {
+      {"ansi", "", 1, false},
+      {"utf8", "\xEF\xBB\xBF", 1, false},
+      {"utf16le", "\xFF\xFE", 2, false},
+      {"utf16be", "\xFE\xFF", 2, true},
+  };
+  std::string filler(size_t{1} << 19, 'a');
+  for (size_t k = 0; k < filler.size(); ++k)
+    filler[k] = k % 1000 == 999 ? '\n' : static_cast<char>('a' + k % 26);
+  TestFiles::TScratchDir dir;
+  const std::u16string path = U16(dir / "blocks.txt");
+  for (const auto& e : encodings) {
+    for (const TPattern& p : patterns) {
+      for (const size_t edge : {size_t{1} << 18, size_t{1} << 19}) {
+        for (size_t at = edge - 3; at <= edge + 2; ++at) {
+          SCOPED_TRACE(std::string(e.name) + ", " + p.name + ", at " + std::to_string(at));
+          // Lines of 999 letters, then the pattern from byte at on; in UTF-16
+          // the units carry the same values, and an odd byte ends the file.
+          std::string units = filler.substr(0, (at - e.mark.size()) / e.width);
+          units += p.bytes;
+          std::string bytes = e.mark;
+          if (e.width == 1) {
+            bytes += units;
+          } else {
+            for (const char c : units) {
+              const char hi = 0, lo = c;
+              bytes += e.bigEndian ? std::string{hi, lo} : std::string{lo, hi};
+            }
+            bytes += 'q';
+          }
+          TestFiles::WriteBytes(dir / "blocks.txt", bytes);
+          std::u16string text;
+          TTextEncoding whole = TTextEncoding::Ansi, enc = TTextEncoding::Ansi;
+          ASSERT_TRUE(MyFunc::ReadTextFile(path, text, whole));
+          Lines lines;
+          ASSERT_TRUE(MyFunc::ForEachTextFileLine(
+              path, enc, [&lines](std::u16string_view line) { lines.emplace_back(line); }));
+          EXPECT_EQ(enc, whole);
+          ASSERT_EQ(lines, MyFunc::SplitLines(text));
+        }
+      }
+    }
+  }
+}
+
+// A line longer than any block arrives whole; a line that the caller throws on
+// stops the reading.
+TEST(ForEachTextFileLine, LongLinesAndAThrowingCaller) {
+  TestFiles::TScratchDir dir;
+  const std::string longLine(3'000'000, 'w');
+  TestFiles::WriteBytes(dir / "long.txt", "a\r\n" + longLine + "\rb");
+  Lines lines;
+  TTextEncoding enc = TTextEncoding::Utf8Bom;
+  ASSERT_TRUE(
+      MyFunc::ForEachTextFileLine(U16(dir / "long.txt"), enc, [&lines](std::u16string_view line) {
+        lines.emplace_back(line);
+      }));
+  EXPECT_EQ(enc, TTextEncoding::Ansi);
+  EXPECT_EQ(lines, (Lines{u"a", std::u16string(longLine.begin(), longLine.end()), u"b"}));
+
+  int calls = 0;
+  EXPECT_FALSE(
+      MyFunc::ForEachTextFileLine(U16(dir / "long.txt"), enc, [&calls](std::u16string_view) {
+        if (++calls == 2) throw std::runtime_error("stop");
+      }));
+  EXPECT_EQ(calls, 2);
+}
+
+TEST(ForEachTextFileLine, FailureCallsNothingAndLeavesTheEncoding) {
+  TestFiles::TScratchDir dir;
+  TestFiles::WriteBytes(dir / "nul", "x");
+  const std::u16string paths[] = {u"", U16(dir / "missing.txt"), U16(dir.Path()),
+                                  U16(dir / "nul") + std::u16string(1, u'\0') + u"x"};
+  for (const auto& p : paths) {
+    TTextEncoding enc = TTextEncoding::Utf16BE;
+    int calls = 0;
+    EXPECT_FALSE(MyFunc::ForEachTextFileLine(p, enc, [&calls](std::u16string_view) { ++calls; }));
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(enc, TTextEncoding::Utf16BE);
+  }
+}
+
 TEST(ForEachLine, SplitsAtEveryBreakKind) {
   const std::pair<std::u16string_view, Lines> cases[] = {
       {u"", {}},
@@ -120,11 +250,7 @@ const TWriteCase kWriteCases[] = {
      "a?b\r\nx?y\r\np?q\r\n",
      true},
     // look-alikes that would read back as other characters (yen as backslash, ...)
-    {"ansi no best fit",
-     {u"¥‾〜−‖—¢£¬|\\～"},
-     false,
-     "?????????|\\\x81\x60\r\n",
-     true},
+    {"ansi no best fit", {u"¥‾〜−‖—¢£¬|\\～"}, false, "?????????|\\\x81\x60\r\n", true},
 };
 
 TEST(WriteTextFile, WritesEachEncodingWithCrLf) {
