@@ -56,6 +56,38 @@ void TokenizeLine(std::u16string_view line, char16_t* out, TLineTokens& t) {
 
 namespace {
 
+// A plain decimal of at most 15 digits with an optional sign and point ("-12.5",
+// "3", ".25", "7."). Its digits as an integer and the power of ten it is divided
+// by are both exact in a Double, so the one division is correctly rounded: the
+// same value as the full conversion. False for anything else.
+bool ReadPlainDecimal(std::u16string_view s, double& v) {
+  static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const size_t n = s.size();
+  size_t i = 0;
+  bool negative = false;
+  if (i < n && (s[i] == u'-' || s[i] == u'+')) negative = s[i++] == u'-';
+  uint64_t m = 0;
+  int digits = 0, fraction = 0;
+  bool point = false;
+  for (; i < n; ++i) {
+    const char16_t c = s[i];
+    if (c >= u'0' && c <= u'9') {
+      if (++digits > 15) return false;
+      m = m * 10 + static_cast<uint64_t>(c - u'0');
+      fraction += point;
+    } else if (c == u'.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0) return false;
+  const double a = static_cast<double>(m) / kPow10[fraction];
+  v = negative ? -a : a;
+  return true;
+}
+
 bool Contains(std::u16string_view s, std::u16string_view sub) {
   return s.find(sub) != std::u16string_view::npos;
 }
@@ -92,6 +124,12 @@ template <class V> bool InRange(const V& v, int32_t i) {
 }
 
 } // namespace
+
+double TLineTokens::Float(int32_t k) const {
+  const std::u16string_view s = (*this)[k];
+  double v = 0;
+  return ReadPlainDecimal(s, v) ? v : MyFunc::StrToFloatSafe(s);
+}
 
 bool TJGdataReader::StateLine(TJGdata& jg, const TLineTokens& t) {
   const std::u16string_view t0 = t[0];

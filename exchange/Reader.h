@@ -26,7 +26,8 @@ struct TLineTokens {
     if (k < 0 || k >= n) return {};
     return {buf + begin[k], static_cast<size_t>(begin[k + 1] - begin[k])};
   }
-  double Float(int32_t k) const { return MyFunc::StrToFloatSafe((*this)[k]); }
+  // The value StrToFloatSafe gives, with the common plain decimals read directly.
+  double Float(int32_t k) const;
   int32_t Int(int32_t k) const { return MyFunc::StrToIntSafe((*this)[k]); }
 };
 

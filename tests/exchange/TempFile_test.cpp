@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "MyFunc.h"
+#include "TextFile.h"
+
 #include "util/TestFiles.h"
 
 using JwwGaibu::TJGdata;
@@ -78,6 +86,72 @@ TEST(OpenTempFile, ReadsEveryLineOfALargeFile) {
   ASSERT_EQ(jg.EntCircN, 60000);
   EXPECT_EQ(jg.EntCirc[59998].cr, 3.125);
   EXPECT_EQ(jg.EntCirc[59999].cx, 1.0);
+}
+
+// Numbers read from the file are exactly the values StrToFloatSafe gives for
+// their text, sign of zero included: plain decimals of every length around the
+// 15 digits that are read directly, and the forms that are not.
+TEST(OpenTempFile, NumbersReadAsStrToFloatSafe) {
+  std::vector<std::string> numbers = {"0",
+                                      "-0",
+                                      "+0",
+                                      "0.",
+                                      "-.0",
+                                      ".5",
+                                      "-.5",
+                                      "5.",
+                                      "+7.25",
+                                      "007",
+                                      ".",
+                                      "-",
+                                      "+",
+                                      "1..2",
+                                      "1.2.3",
+                                      "--1",
+                                      "1e5",
+                                      "1E-3",
+                                      "-2.5e+2",
+                                      "0x10",
+                                      "1,5",
+                                      "１２",
+                                      "99999999999999.9",
+                                      "999999999999999",
+                                      "9999999999999999",
+                                      "0.000000000000001",
+                                      "0.0000000000000001",
+                                      "123456789012.345",
+                                      "-0.1",
+                                      "0.3",
+                                      "2.675",
+                                      "1.005",
+                                      "4503599627370497",
+                                      "9007199254740993",
+                                      "179769313486231570000000"};
+  std::mt19937_64 rng(7);
+  for (int k = 0; k < 3000; ++k) {
+    // Random digit strings of 1 to 17 digits with the point anywhere.
+    const int digits = 1 + static_cast<int>(rng() % 17);
+    std::string s = rng() % 2 ? "-" : "";
+    const int point = static_cast<int>(rng() % static_cast<uint64_t>(digits + 1));
+    for (int d = 0; d < digits; ++d) {
+      if (d == point) s += '.';
+      s += static_cast<char>('0' + rng() % 10);
+    }
+    numbers.push_back(s);
+  }
+  std::string bytes = "\xEF\xBB\xBF";
+  for (const std::string& n : numbers) bytes += "ci " + n + " 1 1\r\n";
+  TestFiles::TScratchDir dir;
+  TestFiles::WriteBytes(dir / "JWC_TEMP.TXT", bytes);
+  TJGdata jg;
+  jg.OpenTempFile(U16(dir / "JWC_TEMP.TXT"));
+  ASSERT_EQ(jg.EntCircN, static_cast<int32_t>(numbers.size()));
+  for (size_t k = 0; k < numbers.size(); ++k) {
+    const double want = MyFunc::StrToFloatSafe(MyFunc::Utf8ToUtf16(numbers[k]));
+    const double got = jg.EntCirc[k].cx;
+    EXPECT_TRUE(std::memcmp(&want, &got, sizeof want) == 0)
+        << numbers[k] << ": " << got << " instead of " << want;
+  }
 }
 
 } // namespace
