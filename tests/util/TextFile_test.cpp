@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <random>
 #include <stdexcept>
+
+#ifndef _WIN32
+#include <iconv.h>
+#endif
 
 #include "TestFiles.h"
 
@@ -192,6 +199,79 @@ TEST(ForEachTextFileLine, FailureCallsNothingAndLeavesTheEncoding) {
     EXPECT_EQ(enc, TTextEncoding::Utf16BE);
   }
 }
+
+#ifndef _WIN32
+// The ANSI decoding widens ASCII itself and hands iconv only pieces of the text:
+// on random mixtures of ASCII, control bytes, lead and trail bytes, half-width
+// kana and bytes that decode to nothing, with short and long ASCII runs, it gives
+// what one iconv pass over the whole text gives (a byte that does not decode is
+// one U+FFFD, then the next byte).
+TEST(AnsiToUtf16, PiecesDecodeAsTheWholeText) {
+  const auto whole = [](std::string_view bytes) {
+    const iconv_t cd =
+        iconv_open(std::endian::native == std::endian::big ? "UTF-16BE" : "UTF-16LE", "CP932");
+    EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1));
+    std::u16string out(bytes.size() + 1, u'\0');
+    char* in = const_cast<char*>(bytes.data());
+    size_t inLeft = bytes.size(), used = 0;
+    while (inLeft > 0) {
+      char* o = reinterpret_cast<char*>(out.data() + used);
+      size_t oLeft = (out.size() - used) * sizeof(char16_t);
+      const size_t r = iconv(cd, &in, &inLeft, &o, &oLeft);
+      used = out.size() - oLeft / sizeof(char16_t);
+      if (r != static_cast<size_t>(-1)) break;
+      out[used++] = 0xFFFD;
+      ++in;
+      --inLeft;
+    }
+    iconv_close(cd);
+    out.resize(used);
+    return out;
+  };
+  std::mt19937 rng(932);
+  const auto pick = [&rng](int lo, int hi) {
+    return static_cast<char>(lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1)));
+  };
+  for (int round = 0; round < 400; ++round) {
+    std::string bytes;
+    const int pieces = 1 + static_cast<int>(rng() % 40);
+    for (int k = 0; k < pieces; ++k) {
+      switch (rng() % 9) {
+      case 0: // an ASCII run, sometimes long
+        bytes.append(rng() % 4 ? 1 + rng() % 20 : 200 + rng() % 200, pick('0', 'z'));
+        break;
+      case 1:
+        bytes += pick(0, 0x3F); // control, blank, digit: never a second byte
+        break;
+      case 2: // a whole double-byte character
+        bytes += rng() % 2 ? pick(0x81, 0x9F) : pick(0xE0, 0xFC);
+        bytes += pick(0x40, 0xFC);
+        break;
+      case 3: // a lead byte alone, or before a byte that cannot follow it
+        bytes += pick(0x81, 0x9F);
+        break;
+      case 4:
+        bytes += pick(0xA1, 0xDF); // half-width kana
+        break;
+      case 5:
+        bytes += static_cast<char>(std::array{0x80, 0xA0, 0xFD, 0xFE, 0xFF}[rng() % 5]);
+        break;
+      case 6:
+        bytes += "\r\n";
+        break;
+      case 7:
+        bytes += pick(0x40, 0x7F); // ASCII that may be read as a second byte
+        break;
+      default:
+        bytes += "\x93\xFA\x96\x7B"; // 日本
+        break;
+      }
+    }
+    SCOPED_TRACE(::testing::PrintToString(bytes));
+    ASSERT_EQ(MyFunc::AnsiToUtf16(bytes), whole(bytes));
+  }
+}
+#endif
 
 TEST(ForEachLine, SplitsAtEveryBreakKind) {
   const std::pair<std::u16string_view, Lines> cases[] = {
