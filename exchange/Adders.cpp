@@ -11,39 +11,11 @@
 #include "EntStore.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
+#include "Tolerance.h"
 
 namespace JwwGaibu {
 
 namespace {
-
-constexpr double kEps = 1e-10;
-
-// Two points coincide when both differences are below the tolerance.
-bool Coincide(double x1, double y1, double x2, double y2) {
-  return std::fabs(x1 - x2) < kEps && std::fabs(y1 - y2) < kEps;
-}
-
-bool IsZero(double v) { return std::fabs(v) <= kEps; }
-
-bool IsBlank(std::u16string_view s) { return MyFunc::StripBlanks(s).empty(); }
-
-// The text values of a text kind: the kinds 1 to 10 from their table entry, any
-// other kind from the sizes and colour given by value.
-void ApplyTextKind(TJwwEntText& t, int32_t mjs, double mw, double mh, double md, int32_t mc,
-                   const TJwwMojisyu (&tbl)[11]) {
-  t.cn = mjs;
-  if (mjs >= 1 && mjs <= 10) {
-    t.mw = tbl[mjs].W;
-    t.mh = tbl[mjs].H;
-    t.md = tbl[mjs].D;
-    t.att.Col = tbl[mjs].C;
-  } else {
-    t.mw = mw;
-    t.mh = mh;
-    t.md = md;
-    t.att.Col = mc;
-  }
-}
 
 // The length of a dimension line as its text: to the nearest multiple of 1e-10,
 // halves up, in extended precision.
@@ -117,7 +89,7 @@ void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int32_t aco
 
 void TJGdata::A_Circle(double ax, double ay, double ar) {
   Guarded(*this, EntCircN, [&] {
-    if (ar <= kEps) return;
+    if (TooSmall(ar)) return;
     TJwwEntCircle& e = AppendEnt(*this, kEntCirc, EntCircN, EntCirc);
     e.cx = ax;
     e.cy = ay;
@@ -128,7 +100,7 @@ void TJGdata::A_Circle(double ax, double ay, double ar) {
 void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, double ah,
                     double aka) {
   Guarded(*this, EntArcN, [&] {
-    if (ar <= kEps) return;
+    if (TooSmall(ar)) return;
     if (IsZero(ah)) ah = 1.0; // the arc command would refuse it; the model keeps a circle's ratio
     TJwwEntArc& e = AppendEnt(*this, kEntArc, EntArcN, EntArc);
     e.cx = ax;
@@ -150,7 +122,7 @@ void TJGdata::A_Text(int32_t ano, double ax1, double ay1, double ax2, double ay2
     TJwwEntText& e = AppendEnt(*this, kEntText, EntTextN, EntText);
     e.no = ano;
     e.cc = w_Mbs;
-    ApplyTextKind(e, w_Mjs, w_MjsW, w_MjsH, w_MjsD, w_MjsC, Mojisyu);
+    SetTextKind(e, w_Mjs, w_MjsW, w_MjsH, w_MjsD, w_MjsC, Mojisyu);
     e.x1 = ax1;
     e.y1 = ay1;
     e.x2 = ax2;
@@ -175,7 +147,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
     SetEntAttr(e.txt.att);
     e.txt.no = 2; // the dimension text's keyword "cs"
     e.txt.cc = w_Mbs;
-    ApplyTextKind(e.txt, w_Mjs, w_MjsW, w_MjsH, w_MjsD, w_MjsC, Mojisyu);
+    SetTextKind(e.txt, w_Mjs, w_MjsW, w_MjsH, w_MjsD, w_MjsC, Mojisyu);
     e.txt.x1 = tx1;
     e.txt.y1 = ty1;
     e.txt.x2 = tx2;
@@ -239,9 +211,13 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax
 
 namespace {
 
-template <class T>
-void FillCircularSolid(T& e, int32_t color, double ax, double ay, double ar, double ah, double aka,
-                       double asa, double ada) {
+// The solids "sc"/"se" and "so"/"sg" differ only in their kind, their array and
+// the last field (the code or the second radius).
+template <class T, class Last>
+void AddRoundSolid(TJGdata& jg, int32_t kind, int32_t& count, std::vector<T>& a, int32_t color,
+                   double ax, double ay, double ar, double ah, double aka, double asa, double ada,
+                   Last&& last) {
+  T& e = AppendEnt(jg, kind, count, a);
   e.Color = color;
   e.cx = ax;
   e.cy = ay;
@@ -250,10 +226,7 @@ void FillCircularSolid(T& e, int32_t color, double ax, double ay, double ar, dou
   e.ka = aka;
   e.sa = asa;
   e.da = ada;
-}
-
-bool RingRefused(double ar, double ah, double ari) {
-  return ar <= kEps || ari <= kEps || !(ari < ar - kEps) || IsZero(ah);
+  last(e);
 }
 
 } // namespace
@@ -261,40 +234,36 @@ bool RingRefused(double ar, double ah, double ari) {
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int32_t acod) {
   Guarded(*this, EntSldCN, [&] {
-    if (ar <= kEps || IsZero(ah) || (acod != 0 && acod != 5 && acod != 100 && acod != -1)) return;
-    TJwwEntSldC& e = AppendEnt(*this, kEntSldC, EntSldCN, EntSldC);
-    FillCircularSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
-    e.fl = acod;
+    if (TooSmall(ar) || IsZero(ah) || (acod != 0 && acod != 5 && acod != 100 && acod != -1)) return;
+    AddRoundSolid(*this, kEntSldC, EntSldCN, EntSldC, w_SlCol, ax, ay, ar, ah, aka, asa, ada,
+                  [&](TJwwEntSldC& e) { e.fl = acod; });
   });
 }
 
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int32_t acod) {
   Guarded(*this, EntSldEN, [&] {
-    if (ar <= kEps || IsZero(ah) || (acod != 0 && acod != 100)) return;
-    TJwwEntSldC& e = AppendEnt(*this, kEntSldE, EntSldEN, EntSldE);
-    FillCircularSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
-    e.fl = acod;
+    if (TooSmall(ar) || IsZero(ah) || (acod != 0 && acod != 100)) return;
+    AddRoundSolid(*this, kEntSldE, EntSldEN, EntSldE, w_SlCol, ax, ay, ar, ah, aka, asa, ada,
+                  [&](TJwwEntSldC& e) { e.fl = acod; });
   });
 }
 
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
   Guarded(*this, EntSldON, [&] {
-    if (RingRefused(ar, ah, ari)) return;
-    TJwwEntSldD& e = AppendEnt(*this, kEntSldO, EntSldON, EntSldO);
-    FillCircularSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
-    e.ri = ari;
+    if (TooSmall(ar) || BadInnerRadius(ar, ari) || IsZero(ah)) return;
+    AddRoundSolid(*this, kEntSldO, EntSldON, EntSldO, w_SlCol, ax, ay, ar, ah, aka, asa, ada,
+                  [&](TJwwEntSldD& e) { e.ri = ari; });
   });
 }
 
 void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, double ari) {
   Guarded(*this, EntSldGN, [&] {
-    if (RingRefused(ar, ah, ari)) return;
-    TJwwEntSldD& e = AppendEnt(*this, kEntSldG, EntSldGN, EntSldG);
-    FillCircularSolid(e, w_SlCol, ax, ay, ar, ah, aka, asa, ada);
-    e.ri = ari;
+    if (TooSmall(ar) || BadInnerRadius(ar, ari) || IsZero(ah)) return;
+    AddRoundSolid(*this, kEntSldG, EntSldGN, EntSldG, w_SlCol, ax, ay, ar, ah, aka, asa, ada,
+                  [&](TJwwEntSldD& e) { e.ri = ari; });
   });
 }
 

@@ -19,14 +19,33 @@ template <class T> void GrowForCount(std::vector<T>& a, int32_t count) {
 
 // The three steps of an append: SetEntNo(kind, count before), count + 1 with the
 // growth rule, SetEntAttr on the new record's att. Returns the new record.
-template <class T>
-T& AppendEnt(TJGdata& jg, int32_t kind, int32_t& count, std::vector<T>& a) {
+template <class T> T& AppendEnt(TJGdata& jg, int32_t kind, int32_t& count, std::vector<T>& a) {
   jg.SetEntNo(kind, count);
   ++count;
   GrowForCount(a, count);
   T& rec = a[static_cast<size_t>(count) - 1];
   jg.SetEntAttr(rec.att);
   return rec;
+}
+
+// The text kind's values of a new text: the kinds 1 to 10 from their table
+// entry, any other kind from the sizes and colour given by value. The adders and
+// the line parser fill their texts alike.
+inline void SetTextKind(TJwwEntText& t, int32_t mjs, double mw, double mh, double md, int32_t mc,
+                        const TJwwMojisyu (&tbl)[11]) {
+  t.cn = mjs;
+  if (mjs >= 1 && mjs <= 10) {
+    const TJwwMojisyu& m = tbl[mjs];
+    t.mw = m.W;
+    t.mh = m.H;
+    t.md = m.D;
+    t.att.Col = m.C;
+  } else {
+    t.mw = mw;
+    t.mh = mh;
+    t.md = md;
+    t.att.Col = mc;
+  }
 }
 
 } // namespace JwwGaibu

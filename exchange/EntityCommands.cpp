@@ -7,26 +7,11 @@
 #include "CommandLine.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
+#include "Tolerance.h"
 
 namespace JwwGaibu {
 
 namespace {
-
-constexpr double kEps = 1e-10;
-
-// Two points coincide when both differences are strictly below the tolerance.
-bool Coincide(double x1, double y1, double x2, double y2) {
-  return std::fabs(x1 - x2) < kEps && std::fabs(y1 - y2) < kEps;
-}
-
-// A value counts as zero up to and including the tolerance.
-bool IsZero(double v) { return std::fabs(v) <= kEps; }
-
-// A radius is too small up to and including the tolerance; a negative one is too.
-bool TooSmall(double r) { return r <= kEps; }
-
-// A text is blank when nothing is left after removing blanks and control units.
-bool IsBlank(std::u16string_view m) { return MyFunc::StripBlanks(m).empty(); }
 
 std::u16string_view TextKeyword(int32_t no) {
   switch (no) {
@@ -259,8 +244,15 @@ void AddRoundSolid(std::u16string& line, std::u16string_view keyword, double x, 
   AddField(line, da);
 }
 
-// The second radius of "so" and "sg" lies strictly inside the first.
-bool BadInnerRadius(double r, double ri) { return ri <= kEps || !(ri < r - kEps); }
+// "sc" and "se" end in the code, "so" and "sg" in the second radius.
+template <class Last>
+void SendRoundSolid(TJGdata& jg, std::u16string_view keyword, double x, double y, double r,
+                    double h, double ka, double sa, double da, Last last) {
+  std::u16string& line = LineScratch();
+  AddRoundSolid(line, keyword, x, y, r, h, ka, sa, da);
+  last(line);
+  jg.SendMem(line);
+}
 
 } // namespace
 
@@ -268,38 +260,30 @@ void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double
                        int32_t cod) {
   if (TooSmall(r) || IsZero(h)) return;
   if (cod != 100 && cod != 5 && cod != 0 && cod != -1) return;
-  std::u16string& line = LineScratch();
-  AddRoundSolid(line, u"sc", x, y, r, h, ka, sa, da);
-  AddIntField(line, cod);
-  SendMem(line);
+  SendRoundSolid(*this, u"sc", x, y, r, h, ka, sa, da,
+                 [cod](std::u16string& line) { AddIntField(line, cod); });
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
                        int32_t cod) {
   if (TooSmall(r) || IsZero(h)) return;
   if (cod != 100 && cod != 0) return;
-  std::u16string& line = LineScratch();
-  AddRoundSolid(line, u"se", x, y, r, h, ka, sa, da);
-  AddIntField(line, cod);
-  SendMem(line);
+  SendRoundSolid(*this, u"se", x, y, r, h, ka, sa, da,
+                 [cod](std::u16string& line) { AddIntField(line, cod); });
 }
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
   if (TooSmall(r) || BadInnerRadius(r, ri) || IsZero(h)) return;
-  std::u16string& line = LineScratch();
-  AddRoundSolid(line, u"so", x, y, r, h, ka, sa, da);
-  AddField(line, ri);
-  SendMem(line);
+  SendRoundSolid(*this, u"so", x, y, r, h, ka, sa, da,
+                 [ri](std::u16string& line) { AddField(line, ri); });
 }
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
   if (TooSmall(r) || BadInnerRadius(r, ri) || IsZero(h)) return;
-  std::u16string& line = LineScratch();
-  AddRoundSolid(line, u"sg", x, y, r, h, ka, sa, da);
-  AddField(line, ri);
-  SendMem(line);
+  SendRoundSolid(*this, u"sg", x, y, r, h, ka, sa, da,
+                 [ri](std::u16string& line) { AddField(line, ri); });
 }
 
 } // namespace JwwGaibu

@@ -13,6 +13,25 @@ constexpr std::u16string_view kDefaultFont = u"<\uFF2D\uFF33 \u30B4\u30B7\u30C3\
 // Empties a vector and gives its storage back.
 template <class T> void Release(std::vector<T>& a) { std::vector<T>().swap(a); }
 
+// The arrays of the fifteen entity kinds; their counts are left to the caller.
+void ReleaseKinds(TJGdata& jg) {
+  Release(jg.EntLine);
+  Release(jg.EntCirc);
+  Release(jg.EntArc);
+  Release(jg.EntText);
+  Release(jg.EntPnt);
+  Release(jg.EntMark);
+  Release(jg.EntDim);
+  Release(jg.EntBlk);
+  Release(jg.EntSld2);
+  Release(jg.EntSld3);
+  Release(jg.EntSld4);
+  Release(jg.EntSldC);
+  Release(jg.EntSldE);
+  Release(jg.EntSldO);
+  Release(jg.EntSldG);
+}
+
 } // namespace
 
 TJGdata::TJGdata() { DataInit(); }
@@ -61,21 +80,7 @@ void TJGdata::DataInit() {
   Release(EntNo);
   EntLineN = EntCircN = EntArcN = EntTextN = EntPntN = EntMarkN = EntDimN = EntBlkN = 0;
   EntSld2N = EntSld3N = EntSld4N = EntSldCN = EntSldEN = EntSldON = EntSldGN = 0;
-  Release(EntLine);
-  Release(EntCirc);
-  Release(EntArc);
-  Release(EntText);
-  Release(EntPnt);
-  Release(EntMark);
-  Release(EntDim);
-  Release(EntBlk);
-  Release(EntSld2);
-  Release(EntSld3);
-  Release(EntSld4);
-  Release(EntSldC);
-  Release(EntSldE);
-  Release(EntSldO);
-  Release(EntSldG);
+  ReleaseKinds(*this);
 
   t_MemN = t_PLineN = 0;
   Release(t_Mem);
@@ -92,21 +97,7 @@ void TJGdata::DataFree() {
   Release(LayName);
   Release(IPoints);
   Release(EntNo);
-  Release(EntLine);
-  Release(EntCirc);
-  Release(EntArc);
-  Release(EntText);
-  Release(EntPnt);
-  Release(EntMark);
-  Release(EntDim);
-  Release(EntBlk);
-  Release(EntSld2);
-  Release(EntSld3);
-  Release(EntSld4);
-  Release(EntSldC);
-  Release(EntSldE);
-  Release(EntSldO);
-  Release(EntSldG);
+  ReleaseKinds(*this);
   Release(t_Mem);
   Release(t_PLine);
 }

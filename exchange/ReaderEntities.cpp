@@ -6,6 +6,7 @@
 #include "EntStore.h"
 #include "JwwGaibu.h"
 #include "Reader.h"
+#include "Tolerance.h"
 
 namespace JwwGaibu {
 
@@ -21,11 +22,10 @@ int32_t TextForm(std::u16string_view t0) {
   return -1;
 }
 
-// Two solid corners are the same point when both coordinates differ by at most 1e-12.
 struct TPt {
   double x, y;
 };
-bool SamePt(TPt a, TPt b) { return std::fabs(a.x - b.x) <= 1e-12 && std::fabs(a.y - b.y) <= 1e-12; }
+bool SamePt(TPt a, TPt b) { return SameCorner(a.x, a.y, b.x, b.y); }
 
 } // namespace
 
@@ -33,19 +33,7 @@ bool SamePt(TPt a, TPt b) { return std::fabs(a.x - b.x) <= 1e-12 && std::fabs(a.
 // drawing, or the kind given by value (0, or any other number).
 void TJGdataReader::ApplyTextKind(const TJGdata& jg, TJwwEntText& tx) {
   tx.cc = jg.w_Mbs;
-  tx.cn = jg.w_Mjs;
-  if (jg.w_Mjs >= 1 && jg.w_Mjs <= 10) {
-    const TJwwMojisyu& m = jg.Mojisyu[jg.w_Mjs];
-    tx.mw = m.W;
-    tx.mh = m.H;
-    tx.md = m.D;
-    tx.att.Col = m.C;
-  } else {
-    tx.mw = jg.w_MjsW;
-    tx.mh = jg.w_MjsH;
-    tx.md = jg.w_MjsD;
-    tx.att.Col = jg.w_MjsC;
-  }
+  SetTextKind(tx, jg.w_Mjs, jg.w_MjsW, jg.w_MjsH, jg.w_MjsD, jg.w_MjsC, jg.Mojisyu);
 }
 
 // The part a text line and a dimension's text line share; att and no are set.

@@ -167,10 +167,13 @@ void TJGdata::S_EntDim(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a
         e->txt.st);
 }
 
-// The colour of a solid: its own colour number, where 10 means its RGB value, or
-// the override, where 10 means the solid colour a8.
-static void EmitSolidColour(TJGdata& jg, const TJwwEntAttr& att, int32_t color, int32_t a3,
-                            int32_t a8) {
+// The group, layer and colour lines every solid's emitter starts with. The colour
+// of a solid: its own colour number, where 10 means its RGB value, or the
+// override, where 10 means the solid colour a8.
+static void EmitSolidState(TJGdata& jg, const TJwwEntAttr& att, int32_t color, int32_t a1,
+                           int32_t a2, int32_t a3, int32_t a8) {
+  jg.S_LGrp(InGroupRange(a1) ? a1 : att.LGrp);
+  jg.S_Lay(InGroupRange(a2) ? a2 : att.Lay);
   if (a3 == -1) {
     if (att.Col == 10)
       jg.S_SCol(color);
@@ -186,9 +189,7 @@ static void EmitSolidColour(TJGdata& jg, const TJwwEntAttr& att, int32_t color, 
 void TJGdata::S_EntSld2(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8, int32_t a5) {
   const TJwwEntSld2* e = Rec(EntSld2, EntSld2N, no);
   if (!e) return;
-  S_LGrp(InGroupRange(a1) ? a1 : e->att.LGrp);
-  S_Lay(InGroupRange(a2) ? a2 : e->att.Lay);
-  EmitSolidColour(*this, e->att, e->Color, a3, a8);
+  EmitSolidState(*this, e->att, e->Color, a1, a2, a3, a8);
   S_Wid(Keep(a5, e->att.Wid));
   S_Attr(e->att.Attr);
   S_Solid2(e->x1, e->y1, e->x2, e->y2);
@@ -197,9 +198,7 @@ void TJGdata::S_EntSld2(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t 
 void TJGdata::S_EntSld3(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8) {
   const TJwwEntSld3* e = Rec(EntSld3, EntSld3N, no);
   if (!e) return;
-  S_LGrp(InGroupRange(a1) ? a1 : e->att.LGrp);
-  S_Lay(InGroupRange(a2) ? a2 : e->att.Lay);
-  EmitSolidColour(*this, e->att, e->Color, a3, a8);
+  EmitSolidState(*this, e->att, e->Color, a1, a2, a3, a8);
   S_Attr(e->att.Attr);
   S_Solid3(e->x1, e->y1, e->x2, e->y2, e->x3, e->y3);
 }
@@ -207,9 +206,7 @@ void TJGdata::S_EntSld3(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t 
 void TJGdata::S_EntSld4(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8) {
   const TJwwEntSld4* e = Rec(EntSld4, EntSld4N, no);
   if (!e) return;
-  S_LGrp(InGroupRange(a1) ? a1 : e->att.LGrp);
-  S_Lay(InGroupRange(a2) ? a2 : e->att.Lay);
-  EmitSolidColour(*this, e->att, e->Color, a3, a8);
+  EmitSolidState(*this, e->att, e->Color, a1, a2, a3, a8);
   S_Attr(e->att.Attr);
   S_Solid4(e->x1, e->y1, e->x2, e->y2, e->x3, e->y3, e->x4, e->y4);
 }
@@ -217,9 +214,7 @@ void TJGdata::S_EntSld4(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t 
 void TJGdata::S_EntSldC(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8) {
   const TJwwEntSldC* e = Rec(EntSldC, EntSldCN, no);
   if (!e) return;
-  S_LGrp(InGroupRange(a1) ? a1 : e->att.LGrp);
-  S_Lay(InGroupRange(a2) ? a2 : e->att.Lay);
-  EmitSolidColour(*this, e->att, e->Color, a3, a8);
+  EmitSolidState(*this, e->att, e->Color, a1, a2, a3, a8);
   S_Attr(e->att.Attr);
   S_SolidC(e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da, e->fl);
 }
@@ -227,9 +222,7 @@ void TJGdata::S_EntSldC(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t 
 void TJGdata::S_EntSldE(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8, int32_t a5) {
   const TJwwEntSldC* e = Rec(EntSldE, EntSldEN, no);
   if (!e) return;
-  S_LGrp(InGroupRange(a1) ? a1 : e->att.LGrp);
-  S_Lay(InGroupRange(a2) ? a2 : e->att.Lay);
-  EmitSolidColour(*this, e->att, e->Color, a3, a8);
+  EmitSolidState(*this, e->att, e->Color, a1, a2, a3, a8);
   S_Wid(Keep(a5, e->att.Wid));
   S_Attr(e->att.Attr);
   S_SolidD(e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da, e->fl);
@@ -238,9 +231,7 @@ void TJGdata::S_EntSldE(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t 
 void TJGdata::S_EntSldO(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8) {
   const TJwwEntSldD* e = Rec(EntSldO, EntSldON, no);
   if (!e) return;
-  S_LGrp(InGroupRange(a1) ? a1 : e->att.LGrp);
-  S_Lay(InGroupRange(a2) ? a2 : e->att.Lay);
-  EmitSolidColour(*this, e->att, e->Color, a3, a8);
+  EmitSolidState(*this, e->att, e->Color, a1, a2, a3, a8);
   S_Attr(e->att.Attr);
   S_SolidO(e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da, e->ri);
 }
@@ -248,9 +239,7 @@ void TJGdata::S_EntSldO(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t 
 void TJGdata::S_EntSldG(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8) {
   const TJwwEntSldD* e = Rec(EntSldG, EntSldGN, no);
   if (!e) return;
-  S_LGrp(InGroupRange(a1) ? a1 : e->att.LGrp);
-  S_Lay(InGroupRange(a2) ? a2 : e->att.Lay);
-  EmitSolidColour(*this, e->att, e->Color, a3, a8);
+  EmitSolidState(*this, e->att, e->Color, a1, a2, a3, a8);
   S_Attr(e->att.Attr);
   S_SolidG(e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da, e->ri);
 }

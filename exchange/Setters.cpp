@@ -2,6 +2,7 @@
 // of the host's colour numbers.
 #include <cstdint>
 
+#include "AttrRules.h"
 #include "JwwGaibu.h"
 
 namespace JwwGaibu {
@@ -50,23 +51,11 @@ void TJGdata::A_Ltp(int32_t ltp, int32_t mode) {
   w_Ltp = ltp;
 }
 
-void TJGdata::A_Wid(int32_t wid) {
-  if (wid == -1) wid = CurWid;
-  if (wid < 0 || wid > 30000) wid = 0;
-  w_Wid = wid;
-}
+void TJGdata::A_Wid(int32_t wid) { w_Wid = WidthRule(wid, CurWid); }
 
 void TJGdata::A_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode) {
   if (mode == 1) col = IndexToCol(col);
-  if (mjs < 0 || mjs > 10) {
-    mjs = CurMjs;
-    if (CurMjs == 0) {
-      mw = CurMjsW;
-      mh = CurMjsH;
-      md = CurMjsD;
-      col = CurMjsC;
-    }
-  }
+  TextKindRule(*this, mjs, mw, mh, md, col);
   w_MjsW = mw;
   w_MjsH = mh;
   w_MjsD = md;
@@ -75,14 +64,12 @@ void TJGdata::A_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, i
   aCol = GetColorDisp(col);
 }
 
-void TJGdata::A_Mbs(int32_t mbs) { w_Mbs = (mbs < 0 || mbs > 8) ? 0 : mbs; }
+void TJGdata::A_Mbs(int32_t mbs) { w_Mbs = BasePointRule(mbs); }
 
 void TJGdata::A_Font(std::u16string_view fnt) {
   try {
-    if (fnt.empty() || fnt == u"<>")
-      w_Font = CurFont;
-    else
-      w_Font = std::u16string(fnt);
+    // A copy first: fnt may be a view of the font in force.
+    w_Font = std::u16string(FontRule(fnt, CurFont));
   } catch (...) {
     // Out of memory: the font in force stays.
   }
@@ -95,25 +82,17 @@ void TJGdata::A_PCol(int32_t col, int32_t mode) {
 }
 
 void TJGdata::A_SCol(int32_t col) {
-  if (col < 0 || col > 0xFFFFFF) col = 0;
+  col = SolidColourRule(col);
   w_SlCol = col;
   aSCol = col;
 }
 
 void TJGdata::A_SColRGB(int32_t r, int32_t g, int32_t b) {
-  if (r < 0 || r > 255) r = 0;
-  if (g < 0 || g > 255) g = 0;
-  if (b < 0 || b > 255) b = 0;
-  w_SlCol = DispRGB(r, g, b);
+  w_SlCol = SolidRGBRule(r, g, b);
   aSCol = w_SlCol;
 }
 
-// The bits 1, 2, 4 and 16 as given; 8 only without 16 (as the attribute lines go out).
-void TJGdata::A_Attr(int32_t att) {
-  int32_t bits = att & 7;
-  if ((att & 8) != 0 && (att & 16) == 0) bits += 8;
-  if ((att & 16) != 0) bits += 16;
-  w_Attr = bits;
-}
+// The bits as the attribute lines go out.
+void TJGdata::A_Attr(int32_t att) { w_Attr = AttrBitsRule(att); }
 
 } // namespace JwwGaibu

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 
+#include "AttrRules.h"
 #include "CommandLine.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
@@ -111,8 +112,7 @@ void TJGdata::S_Ltp(int32_t ltp, int32_t mode) {
 void TJGdata::S_Wid(int32_t wid) {
   // A host that sent no line width does not take one back.
   if (!WidF) return;
-  if (wid == -1) wid = CurWid;
-  if (wid < 0 || wid > 30000) wid = 0;
+  wid = WidthRule(wid, CurWid);
   if (!w_FlgWid && wid == w_Wid) return;
   std::u16string& line = LineScratch();
   line += u"lw";
@@ -124,15 +124,7 @@ void TJGdata::S_Wid(int32_t wid) {
 
 void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode) {
   if (mode == 1) col = IndexToCol(col);
-  if (mjs < 0 || mjs > 10) {
-    mjs = CurMjs;
-    if (mjs == 0) {
-      mw = CurMjsW;
-      mh = CurMjsH;
-      md = CurMjsD;
-      col = CurMjsC;
-    }
-  }
+  TextKindRule(*this, mjs, mw, mh, md, col);
   const bool changed =
       w_FlgMjs || mjs != w_Mjs ||
       (mjs == 0 && (mw != w_MjsW || mh != w_MjsH || md != w_MjsD || col != w_MjsC));
@@ -158,7 +150,7 @@ void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, i
 }
 
 void TJGdata::S_Mbs(int32_t mbs) {
-  if (mbs < 0 || mbs > 8) mbs = 0;
+  mbs = BasePointRule(mbs);
   if (!w_FlgMbs && mbs == w_Mbs) return;
   std::u16string& line = LineScratch();
   line += u"cc";
@@ -169,7 +161,7 @@ void TJGdata::S_Mbs(int32_t mbs) {
 }
 
 void TJGdata::S_Font(std::u16string_view fnt) {
-  if (fnt.empty() || fnt == u"<>") fnt = CurFont;
+  fnt = FontRule(fnt, CurFont);
   if (!w_FlgFont && fnt == w_Font) return;
   // The double quote keeps the blanks of the name inside the host's token.
   std::u16string& line = LineScratch();
@@ -194,7 +186,7 @@ void TJGdata::S_PCol(int32_t col, int32_t mode) {
 // A solid's colour travels as line colour 10 with its RGB number on the same
 // line, so it is also the line colour in force afterwards.
 void TJGdata::S_SCol(int32_t col) {
-  if (col < 0 || col > 0xFFFFFF) col = 0;
+  col = SolidColourRule(col);
   if (!w_FlgCol && w_Col == 10 && !w_FlgSCol && col == w_SlCol) return;
   std::u16string& line = LineScratch();
   line += u"lc10 ";
@@ -206,23 +198,20 @@ void TJGdata::S_SCol(int32_t col) {
   w_FlgCol = false;
 }
 
-void TJGdata::S_SColRGB(int32_t r, int32_t g, int32_t b) {
-  if (r < 0 || r > 255) r = 0;
-  if (g < 0 || g > 255) g = 0;
-  if (b < 0 || b > 255) b = 0;
-  S_SCol(r + 256 * g + 65536 * b);
-}
+void TJGdata::S_SColRGB(int32_t r, int32_t g, int32_t b) { S_SCol(SolidRGBRule(r, g, b)); }
 
 void TJGdata::S_Attr(int32_t att) {
   S_Attr((att & 1) != 0, (att & 2) != 0, (att & 4) != 0, (att & 8) != 0, (att & 16) != 0);
 }
 
 void TJGdata::S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5) {
-  if (at1) SendMem(u"z1");
-  if (at2) SendMem(u"z2");
-  if (at3) SendMem(u"z3");
-  if (at4 && !at5) SendMem(u"z4");
-  if (at5) SendMem(u"z5");
+  const int32_t bits =
+      AttrBitsRule((at1 ? 1 : 0) | (at2 ? 2 : 0) | (at3 ? 4 : 0) | (at4 ? 8 : 0) | (at5 ? 16 : 0));
+  if ((bits & 1) != 0) SendMem(u"z1");
+  if ((bits & 2) != 0) SendMem(u"z2");
+  if ((bits & 4) != 0) SendMem(u"z3");
+  if ((bits & 8) != 0) SendMem(u"z4");
+  if ((bits & 16) != 0) SendMem(u"z5");
 }
 
 void TJGdata::S_Attr(int32_t at1, int32_t at2, int32_t at3, int32_t at4, int32_t at5) {
