@@ -31,9 +31,14 @@ template <class T> T* Added(std::vector<T>& a, int32_t count, int32_t before) {
   return &a[static_cast<size_t>(count) - 1];
 }
 
-template <class T>
-void Restamp(std::vector<T>& a, int32_t count, int32_t before, const TJwwEntAttr& at) {
-  if (T* rec = Added(a, count, before)) rec->att = at;
+// Runs a plain adder and stamps what it appended with at. The attributes are
+// copied first: at may be a record of this model, which the append can move.
+template <class T, class Add>
+void AddStamped(std::vector<T>& a, const int32_t& count, const TJwwEntAttr& at, Add&& add) {
+  const TJwwEntAttr stamp = at;
+  const int32_t before = count;
+  add();
+  if (T* rec = Added(a, count, before)) rec->att = stamp;
 }
 
 // Runs one append; when memory runs out on the way, the counts are put back, so the
@@ -268,57 +273,37 @@ void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, d
 }
 
 // --- adders with their own attributes ---------------------------------------------
-// The attributes are copied first: at may be a record of this model, which the
-// append can move.
 
 void TJGdata::A_Line(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2) {
-  const TJwwEntAttr a = at;
-  const int32_t before = EntLineN;
-  A_Line(ax1, ay1, ax2, ay2);
-  Restamp(EntLine, EntLineN, before, a);
+  AddStamped(EntLine, EntLineN, at, [&] { A_Line(ax1, ay1, ax2, ay2); });
 }
 
 void TJGdata::A_Ten(const TJwwEntAttr& at, double ax, double ay) {
-  const TJwwEntAttr a = at;
-  const int32_t before = EntPntN;
-  A_Ten(ax, ay);
-  Restamp(EntPnt, EntPntN, before, a);
+  AddStamped(EntPnt, EntPntN, at, [&] { A_Ten(ax, ay); });
 }
 
 void TJGdata::A_Mark(const TJwwEntAttr& at, double ax, double ay, double abai, double aang,
                      int32_t acod) {
-  const TJwwEntAttr a = at;
-  const int32_t before = EntMarkN;
-  A_Mark(ax, ay, abai, aang, acod);
-  Restamp(EntMark, EntMarkN, before, a);
+  AddStamped(EntMark, EntMarkN, at, [&] { A_Mark(ax, ay, abai, aang, acod); });
 }
 
 void TJGdata::A_Circle(const TJwwEntAttr& at, double ax, double ay, double ar) {
-  const TJwwEntAttr a = at;
-  const int32_t before = EntCircN;
-  A_Circle(ax, ay, ar);
-  Restamp(EntCirc, EntCircN, before, a);
+  AddStamped(EntCirc, EntCircN, at, [&] { A_Circle(ax, ay, ar); });
 }
 
 void TJGdata::A_Arc(const TJwwEntAttr& at, double ax, double ay, double ar, double asa, double aea,
                     double ah, double aka) {
-  const TJwwEntAttr a = at;
-  const int32_t before = EntArcN;
-  A_Arc(ax, ay, ar, asa, aea, ah, aka);
-  Restamp(EntArc, EntArcN, before, a);
+  AddStamped(EntArc, EntArcN, at, [&] { A_Arc(ax, ay, ar, asa, aea, ah, aka); });
 }
 
 void TJGdata::A_Text(const TJwwEntAttr& at, int32_t ano, double ax1, double ay1, double ax2,
                      double ay2, std::u16string_view am) {
-  const TJwwEntAttr a = at;
-  const int32_t before = EntTextN;
-  A_Text(ano, ax1, ay1, ax2, ay2, am);
-  Restamp(EntText, EntTextN, before, a);
+  AddStamped(EntText, EntTextN, at, [&] { A_Text(ano, ax1, ay1, ax2, ay2, am); });
 }
 
 void TJGdata::A_Dim(const TJwwEntAttr& at, double lx1, double ly1, double lx2, double ly2,
                     double tx1, double ty1, double tx2, double ty2, std::u16string_view m) {
-  const TJwwEntAttr a = at;
+  const TJwwEntAttr a = at; // copied first, as in AddStamped
   const int32_t before = EntDimN;
   A_Dim(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m);
   if (TJwwEntDim* e = Added(EntDim, EntDimN, before)) {
@@ -331,60 +316,39 @@ void TJGdata::A_Dim(const TJwwEntAttr& at, double lx1, double ly1, double lx2, d
 }
 
 void TJGdata::A_Solid2(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2) {
-  const TJwwEntAttr a = at;
-  const int32_t before = EntSld2N;
-  A_Solid2(ax1, ay1, ax2, ay2);
-  Restamp(EntSld2, EntSld2N, before, a);
+  AddStamped(EntSld2, EntSld2N, at, [&] { A_Solid2(ax1, ay1, ax2, ay2); });
 }
 
 void TJGdata::A_Solid3(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2,
                        double ax3, double ay3) {
-  const TJwwEntAttr a = at;
-  const int32_t before = EntSld3N;
-  A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-  Restamp(EntSld3, EntSld3N, before, a);
+  AddStamped(EntSld3, EntSld3N, at, [&] { A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3); });
 }
 
 // Only a four-point solid takes at; a quadrilateral reduced to a triangle keeps the
 // attributes in force.
 void TJGdata::A_Solid4(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2,
                        double ax3, double ay3, double ax4, double ay4) {
-  const TJwwEntAttr a = at;
-  const int32_t before = EntSld4N;
-  A_Solid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4);
-  Restamp(EntSld4, EntSld4N, before, a);
+  AddStamped(EntSld4, EntSld4N, at, [&] { A_Solid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4); });
 }
 
 void TJGdata::A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
                        double aka, double asa, double ada, int32_t acod) {
-  const TJwwEntAttr a = at;
-  const int32_t before = EntSldCN;
-  A_SolidC(ax, ay, ar, ah, aka, asa, ada, acod);
-  Restamp(EntSldC, EntSldCN, before, a);
+  AddStamped(EntSldC, EntSldCN, at, [&] { A_SolidC(ax, ay, ar, ah, aka, asa, ada, acod); });
 }
 
 void TJGdata::A_SolidD(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
                        double aka, double asa, double ada, int32_t acod) {
-  const TJwwEntAttr a = at;
-  const int32_t before = EntSldEN;
-  A_SolidD(ax, ay, ar, ah, aka, asa, ada, acod);
-  Restamp(EntSldE, EntSldEN, before, a);
+  AddStamped(EntSldE, EntSldEN, at, [&] { A_SolidD(ax, ay, ar, ah, aka, asa, ada, acod); });
 }
 
 void TJGdata::A_SolidO(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
                        double aka, double asa, double ada, double ari) {
-  const TJwwEntAttr a = at;
-  const int32_t before = EntSldON;
-  A_SolidO(ax, ay, ar, ah, aka, asa, ada, ari);
-  Restamp(EntSldO, EntSldON, before, a);
+  AddStamped(EntSldO, EntSldON, at, [&] { A_SolidO(ax, ay, ar, ah, aka, asa, ada, ari); });
 }
 
 void TJGdata::A_SolidG(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
                        double aka, double asa, double ada, double ari) {
-  const TJwwEntAttr a = at;
-  const int32_t before = EntSldGN;
-  A_SolidG(ax, ay, ar, ah, aka, asa, ada, ari);
-  Restamp(EntSldG, EntSldGN, before, a);
+  AddStamped(EntSldG, EntSldGN, at, [&] { A_SolidG(ax, ay, ar, ah, aka, asa, ada, ari); });
 }
 
 } // namespace JwwGaibu

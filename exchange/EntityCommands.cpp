@@ -46,6 +46,19 @@ void AddFour(std::u16string& s, double x1, double y1, double x2, double y2) {
   AddField(s, y2);
 }
 
+// A text line: keyword, start point and direction, then the text. The double
+// quote hands the rest of the line, blanks included, to the text.
+void AddTextLine(std::u16string& line, std::u16string_view keyword, double x1, double y1, double x2,
+                 double y2, std::u16string_view m) {
+  line += keyword;
+  AddField(line, x1);
+  AddField(line, y1);
+  AddField(line, x2);
+  AddField(line, y2);
+  line += u" \"";
+  line += m;
+}
+
 // The dimension text for a blank one: the line's length, taken to the nearest
 // multiple of 1e-10 (halves up) in the wider type so the step itself adds no
 // error of its own.
@@ -144,14 +157,7 @@ void TJGdata::S_Text(int32_t no, double x1, double y1, double x2, double y2,
                      std::u16string_view m) {
   if ((IsZero(x2) && IsZero(y2)) || IsBlank(m)) return;
   std::u16string& line = LineScratch();
-  line += TextKeyword(no);
-  AddField(line, x1);
-  AddField(line, y1);
-  AddField(line, x2);
-  AddField(line, y2);
-  // The double quote hands the rest of the line, blanks included, to the text.
-  line += u" \"";
-  line += m;
+  AddTextLine(line, TextKeyword(no), x1, y1, x2, y2, m);
   SendMem(line);
 }
 
@@ -166,13 +172,7 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
   // The text line is built first: m may lie in the buffer, which the first two
   // lines can make grow.
   std::u16string& text = LineScratch();
-  text += u"cs";
-  AddField(text, tx1);
-  AddField(text, ty1);
-  AddField(text, tx2);
-  AddField(text, ty2);
-  text += u" \"";
-  text += m;
+  AddTextLine(text, u"cs", tx1, ty1, tx2, ty2, m);
   std::u16string line;
   line.reserve(4 * 24);
   AddFour(line, lx1, ly1, lx2, ly2);

@@ -31,6 +31,21 @@ int32_t Offset(int32_t index, uint32_t add) {
   return static_cast<int32_t>(static_cast<uint32_t>(index) + add);
 }
 
+// A state line of one number: written when the value differs from the one last
+// written or the force flag asks for it; the value is then the one in force and
+// the flag is cleared. Tells whether the line went out.
+bool SendState(TJGdata& jg, std::u16string_view keyword, int32_t v, int32_t& last, bool& force,
+               void (*add)(std::u16string&, int32_t)) {
+  if (!force && v == last) return false;
+  std::u16string& line = LineScratch();
+  line += keyword;
+  add(line, v);
+  jg.SendMem(line);
+  last = v;
+  force = false;
+  return true;
+}
+
 } // namespace
 
 int32_t TJGdata::IndexToCol(int32_t index) const {
@@ -64,62 +79,28 @@ void TJGdata::S_Area() {
 }
 
 void TJGdata::S_LGrp(int32_t lgrp) {
-  if (!w_FlgLGrp && lgrp == w_LGrp) return;
-  std::u16string& line = LineScratch();
-  line += u"lg";
-  AddHex(line, lgrp);
-  SendMem(line);
-  w_LGrp = lgrp;
-  w_FlgLGrp = false;
   // The host's layer line refers to the group in force: after a group line the
   // layer is written again even when its number is the same.
-  w_FlgLay = true;
+  if (SendState(*this, u"lg", lgrp, w_LGrp, w_FlgLGrp, AddHex)) w_FlgLay = true;
 }
 
-void TJGdata::S_Lay(int32_t lay) {
-  if (!w_FlgLay && lay == w_Lay) return;
-  std::u16string& line = LineScratch();
-  line += u"ly";
-  AddHex(line, lay);
-  SendMem(line);
-  w_Lay = lay;
-  w_FlgLay = false;
-}
+void TJGdata::S_Lay(int32_t lay) { SendState(*this, u"ly", lay, w_Lay, w_FlgLay, AddHex); }
 
 void TJGdata::S_Col(int32_t col, int32_t mode) {
   if (mode == 1) col = IndexToCol(col);
-  if (!w_FlgCol && col == w_Col) return;
-  std::u16string& line = LineScratch();
-  line += u"lc";
-  AddInt(line, col);
-  SendMem(line);
-  w_Col = col;
-  w_FlgCol = false;
-  w_FlgSCol = false;
+  if (SendState(*this, u"lc", col, w_Col, w_FlgCol, AddInt)) w_FlgSCol = false;
 }
 
 void TJGdata::S_Ltp(int32_t ltp, int32_t mode) {
   if (mode == 1) ltp = IndexToLtp(ltp);
-  if (!w_FlgLtp && ltp == w_Ltp) return;
-  std::u16string& line = LineScratch();
-  line += u"lt";
-  AddInt(line, ltp);
-  SendMem(line);
-  w_Ltp = ltp;
-  w_FlgLtp = false;
+  SendState(*this, u"lt", ltp, w_Ltp, w_FlgLtp, AddInt);
 }
 
 void TJGdata::S_Wid(int32_t wid) {
   // A host that sent no line width does not take one back.
   if (!WidF) return;
   wid = WidthRule(wid, CurWid);
-  if (!w_FlgWid && wid == w_Wid) return;
-  std::u16string& line = LineScratch();
-  line += u"lw";
-  AddInt(line, wid);
-  SendMem(line);
-  w_Wid = wid;
-  w_FlgWid = false;
+  SendState(*this, u"lw", wid, w_Wid, w_FlgWid, AddInt);
 }
 
 void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode) {
@@ -151,13 +132,7 @@ void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, i
 
 void TJGdata::S_Mbs(int32_t mbs) {
   mbs = BasePointRule(mbs);
-  if (!w_FlgMbs && mbs == w_Mbs) return;
-  std::u16string& line = LineScratch();
-  line += u"cc";
-  AddInt(line, mbs);
-  SendMem(line);
-  w_Mbs = mbs;
-  w_FlgMbs = false;
+  SendState(*this, u"cc", mbs, w_Mbs, w_FlgMbs, AddInt);
 }
 
 void TJGdata::S_Font(std::u16string_view fnt) {
@@ -174,13 +149,7 @@ void TJGdata::S_Font(std::u16string_view fnt) {
 
 void TJGdata::S_PCol(int32_t col, int32_t mode) {
   if (mode == 1) col = IndexToCol(col);
-  if (!w_FlgPCol && col == w_PtCol) return;
-  std::u16string& line = LineScratch();
-  line += u"pn";
-  AddInt(line, col);
-  SendMem(line);
-  w_PtCol = col;
-  w_FlgPCol = false;
+  SendState(*this, u"pn", col, w_PtCol, w_FlgPCol, AddInt);
 }
 
 // A solid's colour travels as line colour 10 with its RGB number on the same
