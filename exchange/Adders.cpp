@@ -165,12 +165,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
 void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
   Guarded(*this, EntSld2N, [&] {
     if (Coincide(ax1, ay1, ax2, ay2)) return;
-    TJwwEntSld2& e = AppendEnt(*this, kEntSld2, EntSld2N, EntSld2);
-    e.Color = w_SlCol;
-    e.x1 = ax1;
-    e.y1 = ay1;
-    e.x2 = ax2;
-    e.y2 = ay2;
+    AppendSolid2(*this, w_SlCol, ax1, ay1, ax2, ay2);
   });
 }
 
@@ -179,14 +174,7 @@ void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax
     if (Coincide(ax1, ay1, ax2, ay2) || Coincide(ax1, ay1, ax3, ay3) ||
         Coincide(ax2, ay2, ax3, ay3))
       return;
-    TJwwEntSld3& e = AppendEnt(*this, kEntSld3, EntSld3N, EntSld3);
-    e.Color = w_SlCol;
-    e.x1 = ax1;
-    e.y1 = ay1;
-    e.x2 = ax2;
-    e.y2 = ay2;
-    e.x3 = ax3;
-    e.y3 = ay3;
+    AppendSolid3(*this, w_SlCol, ax1, ay1, ax2, ay2, ax3, ay3);
   });
 }
 
@@ -201,16 +189,7 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax
     if (Coincide(ax3, ay3, ax2, ay2)) return A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
     if (Coincide(ax4, ay4, ax2, ay2)) return;
     if (Coincide(ax4, ay4, ax3, ay3)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-    TJwwEntSld4& e = AppendEnt(*this, kEntSld4, EntSld4N, EntSld4);
-    e.Color = w_SlCol;
-    e.x1 = ax1;
-    e.y1 = ay1;
-    e.x2 = ax2;
-    e.y2 = ay2;
-    e.x3 = ax3;
-    e.y3 = ay3;
-    e.x4 = ax4;
-    e.y4 = ay4;
+    AppendSolid4(*this, w_SlCol, ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4);
   });
 }
 

@@ -28,6 +28,43 @@ template <class T> T& AppendEnt(TJGdata& jg, int32_t kind, int32_t& count, std::
   return rec;
 }
 
+// Solids of two, three and four corners in the given solid colour. The adders and
+// the line parser append them alike.
+inline void AppendSolid2(TJGdata& jg, int32_t color, double x1, double y1, double x2, double y2) {
+  TJwwEntSld2& s = AppendEnt(jg, kEntSld2, jg.EntSld2N, jg.EntSld2);
+  s.Color = color;
+  s.x1 = x1;
+  s.y1 = y1;
+  s.x2 = x2;
+  s.y2 = y2;
+}
+
+inline void AppendSolid3(TJGdata& jg, int32_t color, double x1, double y1, double x2, double y2,
+                         double x3, double y3) {
+  TJwwEntSld3& s = AppendEnt(jg, kEntSld3, jg.EntSld3N, jg.EntSld3);
+  s.Color = color;
+  s.x1 = x1;
+  s.y1 = y1;
+  s.x2 = x2;
+  s.y2 = y2;
+  s.x3 = x3;
+  s.y3 = y3;
+}
+
+inline void AppendSolid4(TJGdata& jg, int32_t color, double x1, double y1, double x2, double y2,
+                         double x3, double y3, double x4, double y4) {
+  TJwwEntSld4& s = AppendEnt(jg, kEntSld4, jg.EntSld4N, jg.EntSld4);
+  s.Color = color;
+  s.x1 = x1;
+  s.y1 = y1;
+  s.x2 = x2;
+  s.y2 = y2;
+  s.x3 = x3;
+  s.y3 = y3;
+  s.x4 = x4;
+  s.y4 = y4;
+}
+
 // The text kind's values of a new text: the kinds 1 to 10 from their table
 // entry, any other kind from the sizes and colour given by value. The adders and
 // the line parser fill their texts alike.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 
 #include "CommandLine.h"
 #include "JwwGaibu.h"
@@ -44,6 +45,14 @@ void AddFour(std::u16string& s, double x1, double y1, double x2, double y2) {
   AddField(s, y1);
   AddField(s, x2);
   AddField(s, y2);
+}
+
+// "sl": the corners of a solid of two, three or four corners.
+void SendSolidLine(TJGdata& jg, std::initializer_list<double> corners) {
+  std::u16string& line = LineScratch();
+  line += u"sl";
+  for (const double v : corners) AddField(line, v);
+  jg.SendMem(line);
 }
 
 // A text line: keyword, start point and direction, then the text. The double
@@ -183,26 +192,12 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
   if (Coincide(x1, y1, x2, y2)) return;
-  std::u16string& line = LineScratch();
-  line += u"sl";
-  AddField(line, x1);
-  AddField(line, y1);
-  AddField(line, x2);
-  AddField(line, y2);
-  SendMem(line);
+  SendSolidLine(*this, {x1, y1, x2, y2});
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
   if (Coincide(x1, y1, x2, y2) || Coincide(x1, y1, x3, y3) || Coincide(x2, y2, x3, y3)) return;
-  std::u16string& line = LineScratch();
-  line += u"sl";
-  AddField(line, x1);
-  AddField(line, y1);
-  AddField(line, x2);
-  AddField(line, y2);
-  AddField(line, x3);
-  AddField(line, y3);
-  SendMem(line);
+  SendSolidLine(*this, {x1, y1, x2, y2, x3, y3});
 }
 
 void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
@@ -215,17 +210,7 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
   if (Coincide(x2, y2, x3, y3)) return S_Solid3(x1, y1, x2, y2, x4, y4);
   if (Coincide(x2, y2, x4, y4)) return;
   if (Coincide(x3, y3, x4, y4)) return S_Solid3(x1, y1, x2, y2, x3, y3);
-  std::u16string& line = LineScratch();
-  line += u"sl";
-  AddField(line, x1);
-  AddField(line, y1);
-  AddField(line, x2);
-  AddField(line, y2);
-  AddField(line, x3);
-  AddField(line, y3);
-  AddField(line, x4);
-  AddField(line, y4);
-  SendMem(line);
+  SendSolidLine(*this, {x1, y1, x2, y2, x3, y3, x4, y4});
 }
 
 namespace {

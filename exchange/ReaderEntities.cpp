@@ -48,24 +48,12 @@ void TJGdataReader::ReadText(TJGdata& jg, const TLineTokens& t, TJwwEntText& tx)
 }
 
 void TJGdataReader::AddSolid2(TJGdata& jg, double x1, double y1, double x2, double y2) {
-  TJwwEntSld2& s = AppendEnt(jg, kEntSld2, jg.EntSld2N, jg.EntSld2);
-  s.Color = jg.w_SlCol;
-  s.x1 = x1;
-  s.y1 = y1;
-  s.x2 = x2;
-  s.y2 = y2;
+  AppendSolid2(jg, jg.w_SlCol, x1, y1, x2, y2);
 }
 
 void TJGdataReader::AddSolid3(TJGdata& jg, double x1, double y1, double x2, double y2, double x3,
                               double y3) {
-  TJwwEntSld3& s = AppendEnt(jg, kEntSld3, jg.EntSld3N, jg.EntSld3);
-  s.Color = jg.w_SlCol;
-  s.x1 = x1;
-  s.y1 = y1;
-  s.x2 = x2;
-  s.y2 = y2;
-  s.x3 = x3;
-  s.y3 = y3;
+  AppendSolid3(jg, jg.w_SlCol, x1, y1, x2, y2, x3, y3);
 }
 
 // "sl": a solid of two, three or four corners. Corners that coincide reduce the
@@ -101,18 +89,8 @@ bool TJGdataReader::SolidLine(TJGdata& jg, const TLineTokens& t) {
     AddSolid3(jg, p1.x, p1.y, p2.x, p2.y, p4.x, p4.y);
   else if (SamePt(p2, p1))
     AddSolid3(jg, p1.x, p1.y, p3.x, p3.y, p4.x, p4.y);
-  else {
-    TJwwEntSld4& s = AppendEnt(jg, kEntSld4, jg.EntSld4N, jg.EntSld4);
-    s.Color = jg.w_SlCol;
-    s.x1 = p1.x;
-    s.y1 = p1.y;
-    s.x2 = p2.x;
-    s.y2 = p2.y;
-    s.x3 = p3.x;
-    s.y3 = p3.y;
-    s.x4 = p4.x;
-    s.y4 = p4.y;
-  }
+  else
+    AppendSolid4(jg, jg.w_SlCol, p1.x, p1.y, p2.x, p2.y, p3.x, p3.y, p4.x, p4.y);
   return true;
 }
 
