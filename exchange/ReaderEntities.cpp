@@ -1,8 +1,6 @@
 // The line parser's entity lines: circles, arcs, texts and dimensions, points and
 // markers, blocks, solids, and the four-number lines (lines, or the pending line of
 // a dimension).
-#include <cmath>
-
 #include "EntStore.h"
 #include "JwwGaibu.h"
 #include "Reader.h"
@@ -22,6 +20,8 @@ int32_t TextForm(std::u16string_view t0) {
   return -1;
 }
 
+// Solid corners compare by the line parser's own rule (SameCorner), not by the
+// adders' tolerance.
 struct TPt {
   double x, y;
 };
