@@ -1,6 +1,6 @@
-// FloatToText / StrToFloatSafe beside the bare std::to_chars (shortest) and
-// std::from_chars on the same values. Each iteration converts one value, so
-// the time per iteration is the time per call.
+// FloatToText (alone and appended to a line) / StrToFloatSafe beside the bare std::to_chars
+// (shortest) and std::from_chars on the same values. Each iteration converts one value, so the time
+// per iteration is the time per call.
 #include "MyFunc.h"
 
 #include <benchmark/benchmark.h>
@@ -77,6 +77,22 @@ void BM_FloatToText(benchmark::State& state) {
   SetLabel(state);
 }
 
+// The same conversion appended to a line that keeps its storage, as a command
+// line is built: no string of its own per number.
+void BM_AppendFloatText(benchmark::State& state) {
+  const auto& v = Values(static_cast<int>(state.range(0)));
+  std::size_t i = 0;
+  std::u16string line;
+  line.reserve(64);
+  for (auto _ : state) {
+    line.assign(u"ci ");
+    MyFunc::AppendFloatText(line, v[i++ & (kCount - 1)]);
+    benchmark::DoNotOptimize(line.data());
+    benchmark::ClobberMemory();
+  }
+  SetLabel(state);
+}
+
 void BM_ToCharsShortest(benchmark::State& state) {
   const auto& v = Values(static_cast<int>(state.range(0)));
   std::size_t i = 0;
@@ -134,6 +150,7 @@ void BM_StrToIntSafe(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_FloatToText)->Arg(0)->Arg(1);
+BENCHMARK(BM_AppendFloatText)->Arg(0)->Arg(1);
 BENCHMARK(BM_ToCharsShortest)->Arg(0)->Arg(1);
 BENCHMARK(BM_StrToFloatSafe)->Arg(0)->Arg(1);
 BENCHMARK(BM_FromChars)->Arg(0)->Arg(1);

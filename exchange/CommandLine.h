@@ -15,16 +15,16 @@ namespace JwwGaibu {
 // exact copy, and a buffer of a million lines holds no slack per line.
 std::u16string& LineScratch();
 
-// Field appenders: a real by FloatToText, an integer by IntToText, each after
-// one blank.
-inline void AddReal(std::u16string& s, double v) { s += MyFunc::FloatToText(v); }
+// Field appenders: a real in the form of FloatToText, an integer in that of
+// IntToText, each after one blank, written straight into the line.
+inline void AddReal(std::u16string& s, double v) { MyFunc::AppendFloatText(s, v); }
 inline void AddField(std::u16string& s, double v) {
   s += u' ';
   AddReal(s, v);
 }
 inline void AddIntField(std::u16string& s, int32_t v) {
   s += u' ';
-  s += MyFunc::IntToText(v);
+  MyFunc::AppendIntText(s, v);
 }
 
 } // namespace JwwGaibu

@@ -18,6 +18,8 @@ namespace MyFunc {
 int32_t StrToIntSafe(std::u16string_view s);
 // Decimal, "-" for negative values, no leading zeros.
 std::u16string IntToText(int32_t v);
+// Appends IntToText(v) to s.
+void AppendIntText(std::u16string& s, int32_t v);
 // Decimal real with "." as point; 0 when empty or malformed. A number beyond
 // the range of a Double also reads as 0.
 double StrToFloatSafe(std::u16string_view s);
@@ -26,6 +28,9 @@ double StrToFloatSafe(std::u16string_view s);
 // the largest Double give "1.79769313486231E308" (with "-" when negative), so
 // that the text reads back.
 std::u16string FloatToText(double v);
+// Appends FloatToText(v) to s, without a string of its own: a line of many
+// numbers is built in place.
+void AppendFloatText(std::u16string& s, double v);
 
 // --- strings ---------------------------------------------------------------
 

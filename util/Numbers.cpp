@@ -30,7 +30,14 @@ int HexValue(char16_t c) {
   return -1;
 }
 
-std::u16string Widen(const char* first, const char* last) { return std::u16string(first, last); }
+// Appends the ASCII text [first, last) of at most 16 characters to s, widened
+// on the stack first so that s grows by a single append.
+void AppendWidened(std::u16string& s, const char* first, const char* last) {
+  char16_t w[16];
+  char16_t* p = w;
+  for (; first != last; ++first) *p++ = static_cast<char16_t>(*first);
+  s.append(w, static_cast<std::size_t>(p - w));
+}
 
 // Converts the ASCII number text [first, last), whose form is already checked
 // and which carries no sign, to a Double. Out of range reads as 0.
@@ -158,10 +165,16 @@ int32_t StrToIntSafe(std::u16string_view s) {
   return static_cast<int32_t>(pattern);
 }
 
-std::u16string IntToText(int32_t v) {
+void AppendIntText(std::u16string& s, int32_t v) {
   char buf[16];
   const auto res = std::to_chars(buf, buf + sizeof buf, v);
-  return Widen(buf, res.ptr);
+  AppendWidened(s, buf, res.ptr);
+}
+
+std::u16string IntToText(int32_t v) {
+  std::u16string s;
+  AppendIntText(s, v);
+  return s;
 }
 
 double StrToFloatSafe(std::u16string_view s) {
@@ -216,10 +229,19 @@ double StrToFloatSafe(std::u16string_view s) {
   return negative ? -value : value;
 }
 
-std::u16string FloatToText(double v) {
-  if (std::isnan(v)) return u"NAN";
-  if (std::isinf(v)) return v < 0 ? u"-INF" : u"INF";
-  if (v == 0) return u"0"; // negative zero included
+void AppendFloatText(std::u16string& s, double v) {
+  if (std::isnan(v)) {
+    s += u"NAN";
+    return;
+  }
+  if (std::isinf(v)) {
+    s += v < 0 ? u"-INF" : u"INF";
+    return;
+  }
+  if (v == 0) {
+    s += u'0'; // negative zero included
+    return;
+  }
 
   const bool negative = std::signbit(v);
   const double a = std::fabs(v);
@@ -303,7 +325,13 @@ std::u16string FloatToText(double v) {
     const char* end = std::to_chars(exponent, exponent + sizeof exponent, exp10).ptr;
     for (const char* q = exponent; q != end; ++q) *p++ = static_cast<char16_t>(*q);
   }
-  return std::u16string(out, static_cast<std::size_t>(p - out));
+  s.append(out, static_cast<std::size_t>(p - out));
+}
+
+std::u16string FloatToText(double v) {
+  std::u16string s;
+  AppendFloatText(s, v);
+  return s;
 }
 
 } // namespace MyFunc

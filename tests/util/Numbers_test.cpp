@@ -99,6 +99,34 @@ TEST(IntToText, ReadsBack) {
     EXPECT_EQ(StrToIntSafe(IntToText(static_cast<int32_t>(v))), v);
 }
 
+TEST(AppendIntText, AppendsIntToText) {
+  const int32_t values[] = {0, 1, -1, 7, 42, -42, 1000000, 2000000000, kMax, kMin, kMin + 1};
+  // Prefixes empty, short, and either side of the short-string capacity.
+  const std::u16string prefixes[] = {u"",
+                                     u"ci",
+                                     u"ch 1 2 3",
+                                     u"0123456",
+                                     u"01234567",
+                                     u"0123456789ABCDE",
+                                     u"0123456789ABCDEF0123456789"};
+  for (const std::u16string& prefix : prefixes)
+    for (const int32_t v : values) {
+      std::u16string s = prefix;
+      AppendIntText(s, v);
+      EXPECT_EQ(N(s), N(prefix + IntToText(v))) << N(prefix) << " | " << v;
+    }
+  // Several numbers in turn, each after a blank, as a command line grows.
+  std::u16string line = u"lc";
+  std::u16string expected = line;
+  for (int64_t v = kMin; v <= kMax; v += 65537 * 4099) {
+    line += u' ';
+    AppendIntText(line, static_cast<int32_t>(v));
+    expected += u' ';
+    expected += IntToText(static_cast<int32_t>(v));
+  }
+  EXPECT_EQ(N(line), N(expected));
+}
+
 TEST(StrToFloatSafe, Table) {
   const struct {
     std::u16string text;
@@ -167,7 +195,11 @@ TEST(StrToFloatSafe, LongDigitStrings) {
   // Far longer than any line the host writes: still correctly rounded.
   std::string ones = "0." + std::string(5000, '0') + "1e5000";
   EXPECT_EQ(StrToFloatSafe(U(ones)), 0.1);
-  std::string big = "1" + std::string(300, '0') + "." + std::string(3000, '0');
+  // Started from a string rather than from "1" + ...: with the rest of this
+  // file, MinGW's GCC 12 at -O3 reports a false overlapping copy in that
+  // operator+ (-Wrestrict).
+  std::string big(1, '1');
+  big += std::string(300, '0') + "." + std::string(3000, '0');
   EXPECT_EQ(StrToFloatSafe(U(big)), 1e300);
   // Just above the halfway point between 1 and the next Double, decided by
   // the very last digit.
@@ -239,6 +271,67 @@ TEST(FloatToText, Table) {
       {-0.0, u"0"},
   };
   for (const auto& c : cases) EXPECT_EQ(N(FloatToText(c.value)), N(c.text)) << c.value;
+}
+
+TEST(AppendFloatText, AppendsFloatToText) {
+  const double values[] = {0,
+                           -0.0,
+                           1,
+                           -1,
+                           10,
+                           2.5,
+                           -0.05,
+                           0.0001,
+                           9e-5,
+                           -1.25e-7,
+                           1.0 / 3.0,
+                           -2.0 / 3.0,
+                           1500000,
+                           1e15,
+                           1.5e20,
+                           0.1 + 0.2,
+                           123456789012345,
+                           -999999999999999,
+                           1234567890123456,
+                           1000000000000005,
+                           999999999999999.5,
+                           -100000000000.0625,
+                           99999999999999.95,
+                           283.6635965871825,
+                           630.2201735149805,
+                           1e100,
+                           -1e-100,
+                           std::numeric_limits<double>::min(),
+                           -std::numeric_limits<double>::denorm_min(),
+                           std::numeric_limits<double>::max(),
+                           -std::numeric_limits<double>::max(),
+                           std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()};
+  // Prefixes empty, short, and either side of the short-string capacity.
+  const std::u16string prefixes[] = {u"",
+                                     u"ci",
+                                     u"ci 1 2",
+                                     u"0123456",
+                                     u"01234567",
+                                     u"0123456789ABCDE",
+                                     u"0123456789ABCDEF0123456789"};
+  for (const std::u16string& prefix : prefixes)
+    for (const double v : values) {
+      std::u16string s = prefix;
+      AppendFloatText(s, v);
+      EXPECT_EQ(N(s), N(prefix + FloatToText(v))) << N(prefix) << " | " << v;
+    }
+  // All of them on one line, each after a blank.
+  std::u16string line = u"pl";
+  std::u16string expected = line;
+  for (const double v : values) {
+    line += u' ';
+    AppendFloatText(line, v);
+    expected += u' ';
+    expected += FloatToText(v);
+  }
+  EXPECT_EQ(N(line), N(expected));
 }
 
 namespace {
@@ -345,9 +438,21 @@ TEST(FloatToText, RoundTripProperty) {
     }
   };
   int failures = 0;
+  // A line that keeps its storage, as the command lines do: appending to it
+  // gives the same text after the prefix.
+  const std::u16string prefix = u"ci 12.5 ";
+  std::u16string line;
   for (int i = 0; i < kRounds && failures < 10; ++i) {
     const double x = nextValue();
     const std::u16string text = FloatToText(x);
+    line = prefix;
+    AppendFloatText(line, x);
+    if (line.compare(0, prefix.size(), prefix) != 0 ||
+        line.compare(prefix.size(), std::u16string::npos, text) != 0) {
+      ++failures;
+      ADD_FAILURE() << std::hexfloat << x << std::defaultfloat << " appended " << N(line)
+                    << ", alone " << N(text);
+    }
     const double back = StrToFloatSafe(text);
     double expected = RoundTo15Digits(x);
     if (std::fabs(x) >= 1.797693134862315e308) expected = std::copysign(1.79769313486231e308, x);
