@@ -30,15 +30,6 @@ int HexValue(char16_t c) {
   return -1;
 }
 
-// Appends the ASCII text [first, last) of at most 16 characters to s, widened
-// on the stack first so that s grows by a single append.
-void AppendWidened(std::u16string& s, const char* first, const char* last) {
-  char16_t w[16];
-  char16_t* p = w;
-  for (; first != last; ++first) *p++ = static_cast<char16_t>(*first);
-  s.append(w, static_cast<std::size_t>(p - w));
-}
-
 // Converts the ASCII number text [first, last), whose form is already checked
 // and which carries no sign, to a Double. Out of range reads as 0.
 double ConvertChecked(const char* first, const char* last) {
@@ -165,16 +156,28 @@ int32_t StrToIntSafe(std::u16string_view s) {
   return static_cast<int32_t>(pattern);
 }
 
-void AppendIntText(std::u16string& s, int32_t v) {
+namespace {
+
+// Lays out the text of IntToText(v) in out (room for 12 units) and returns its
+// length.
+std::size_t FormatInt(int32_t v, char16_t* out) {
   char buf[16];
-  const auto res = std::to_chars(buf, buf + sizeof buf, v);
-  AppendWidened(s, buf, res.ptr);
+  const char* end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+  char16_t* p = out;
+  for (const char* q = buf; q != end; ++q) *p++ = static_cast<char16_t>(*q);
+  return static_cast<std::size_t>(p - out);
+}
+
+} // namespace
+
+void AppendIntText(std::u16string& s, int32_t v) {
+  char16_t out[12];
+  s.append(out, FormatInt(v, out));
 }
 
 std::u16string IntToText(int32_t v) {
-  std::u16string s;
-  AppendIntText(s, v);
-  return s;
+  char16_t out[12];
+  return std::u16string(out, FormatInt(v, out));
 }
 
 double StrToFloatSafe(std::u16string_view s) {
@@ -229,19 +232,20 @@ double StrToFloatSafe(std::u16string_view s) {
   return negative ? -value : value;
 }
 
-void AppendFloatText(std::u16string& s, double v) {
-  if (std::isnan(v)) {
-    s += u"NAN";
-    return;
-  }
-  if (std::isinf(v)) {
-    s += v < 0 ? u"-INF" : u"INF";
-    return;
-  }
-  if (v == 0) {
-    s += u'0'; // negative zero included
-    return;
-  }
+namespace {
+
+// Lays out the text of FloatToText(v) in out (room for kFloatTextMax units)
+// and returns its length.
+constexpr std::size_t kFloatTextMax = 48;
+
+std::size_t FormatFloat(double v, char16_t* out) {
+  const auto put = [out](std::u16string_view text) {
+    std::copy(text.begin(), text.end(), out);
+    return text.size();
+  };
+  if (std::isnan(v)) return put(u"NAN");
+  if (std::isinf(v)) return put(v < 0 ? u"-INF" : u"INF");
+  if (v == 0) return put(u"0"); // negative zero included
 
   const bool negative = std::signbit(v);
   const double a = std::fabs(v);
@@ -289,7 +293,6 @@ void AppendFloatText(std::u16string& s, double v) {
 
   // The magnitude is 0.d1...dn times 10^e.
   const int e = exp10 + 1;
-  char16_t out[48];
   char16_t* p = out;
   if (negative) *p++ = u'-';
   if (e >= -3 && e <= 15) {
@@ -325,13 +328,19 @@ void AppendFloatText(std::u16string& s, double v) {
     const char* end = std::to_chars(exponent, exponent + sizeof exponent, exp10).ptr;
     for (const char* q = exponent; q != end; ++q) *p++ = static_cast<char16_t>(*q);
   }
-  s.append(out, static_cast<std::size_t>(p - out));
+  return static_cast<std::size_t>(p - out);
+}
+
+} // namespace
+
+void AppendFloatText(std::u16string& s, double v) {
+  char16_t out[kFloatTextMax];
+  s.append(out, FormatFloat(v, out));
 }
 
 std::u16string FloatToText(double v) {
-  std::u16string s;
-  AppendFloatText(s, v);
-  return s;
+  char16_t out[kFloatTextMax];
+  return std::u16string(out, FormatFloat(v, out));
 }
 
 } // namespace MyFunc
