@@ -158,26 +158,23 @@ int32_t StrToIntSafe(std::u16string_view s) {
 
 namespace {
 
-// Lays out the text of IntToText(v) in out (room for 12 units) and returns its
-// length.
-std::size_t FormatInt(int32_t v, char16_t* out) {
-  char buf[16];
-  const char* end = std::to_chars(buf, buf + sizeof buf, v).ptr;
-  char16_t* p = out;
-  for (const char* q = buf; q != end; ++q) *p++ = static_cast<char16_t>(*q);
-  return static_cast<std::size_t>(p - out);
-}
+// The ASCII digits of IntToText(v) in buf; returns the end of the text.
+char* IntDigits(int32_t v, char (&buf)[12]) { return std::to_chars(buf, buf + sizeof buf, v).ptr; }
 
 } // namespace
 
 void AppendIntText(std::u16string& s, int32_t v) {
+  char buf[12];
+  const char* end = IntDigits(v, buf);
   char16_t out[12];
-  s.append(out, FormatInt(v, out));
+  char16_t* p = out;
+  for (const char* q = buf; q != end; ++q) *p++ = static_cast<char16_t>(*q);
+  s.append(out, static_cast<std::size_t>(p - out));
 }
 
 std::u16string IntToText(int32_t v) {
-  char16_t out[12];
-  return std::u16string(out, FormatInt(v, out));
+  char buf[12];
+  return std::u16string(buf, IntDigits(v, buf));
 }
 
 double StrToFloatSafe(std::u16string_view s) {
