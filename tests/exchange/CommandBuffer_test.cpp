@@ -2,6 +2,7 @@
 #include "JwwGaibu.h"
 #include "Probe.h"
 #include "TextFile.h"
+#include "util/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +18,9 @@ using JwwGaibu::TJGdata;
 using JwwGaibu::TJGdataProbe;
 namespace fs = std::filesystem;
 
+using TestFiles::ReadBytes;
+
 namespace {
-
-std::vector<std::u16string> Lines(const TJGdata& jg) {
-  return {jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN};
-}
-
-std::string ReadBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> Entries(const fs::path& dir) {
   std::vector<std::string> names;
@@ -63,7 +57,7 @@ TEST(CommandBuffer, SendMemStoresEachLineUnchanged) {
                                           u"ch 0 0 1 0 \"ends\"", u"\u6587\u5B57 \U0001F600"};
   for (const auto& s : in) jg.SendMem(s);
   EXPECT_EQ(jg.t_MemN, 5);
-  EXPECT_EQ(Lines(jg), in);
+  EXPECT_EQ(WrittenLines(jg), in);
 }
 
 TEST(CommandBuffer, GrowsInBlocksOfAThousandLines) {
@@ -106,7 +100,7 @@ TEST(CommandBuffer, StopJwwGaibuDropsTheLinesAndKeepsTheWriterState) {
   EXPECT_EQ(jg.t_MemN, 0);
   jg.SendMem(u"again");
   EXPECT_EQ(jg.t_Mem.size(), 1000u);
-  EXPECT_EQ(Lines(jg), std::vector<std::u16string>{u"again"});
+  EXPECT_EQ(WrittenLines(jg), std::vector<std::u16string>{u"again"});
 }
 
 TEST_F(CommandBufferFile, EmptyBufferWritesTheSingleLineHq) {

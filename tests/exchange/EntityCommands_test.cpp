@@ -15,8 +15,6 @@ using Lines = std::vector<std::u16string>;
 
 namespace {
 
-Lines Written(const TJGdata& jg) { return {jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN}; }
-
 struct TCase {
   const char* name;
   std::function<void(TJGdata&)> run;
@@ -29,7 +27,7 @@ void RunCases(const std::vector<TCase>& cases) {
     TJGdata jg;
     jg.S_Init();
     c.run(jg);
-    EXPECT_EQ(Written(jg), c.lines);
+    EXPECT_EQ(WrittenLines(jg), c.lines);
   }
 }
 

@@ -2,6 +2,9 @@
 // mappings and the writer state.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "JwwGaibu.h"
 
 namespace JwwGaibu {
@@ -55,5 +58,10 @@ struct TJGdataProbe {
   JWW_PROBE_FIELD(w_SlCol)
 #undef JWW_PROBE_FIELD
 };
+
+// The command lines in use, t_Mem[0] to t_Mem[t_MemN - 1].
+inline std::vector<std::u16string> WrittenLines(const TJGdata& jg) {
+  return {jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN};
+}
 
 } // namespace JwwGaibu

@@ -15,8 +15,6 @@ using Lines = std::vector<std::u16string>;
 
 namespace {
 
-Lines Written(const TJGdata& jg) { return {jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN}; }
-
 // A model ready for writing, with host settings that differ from every default.
 TJGdata Writer() {
   TJGdata jg;
@@ -45,7 +43,7 @@ void RunCases(const std::vector<TCase>& cases) {
     SCOPED_TRACE(c.name);
     TJGdata jg = Writer();
     c.run(jg);
-    EXPECT_EQ(Written(jg), c.lines);
+    EXPECT_EQ(WrittenLines(jg), c.lines);
   }
 }
 
@@ -280,8 +278,8 @@ TEST(StateCommands, WritingClearsItsForceFlagAndSilenceChangesNothing) {
   jg.StopJwwGaibu();
   jg.S_LGrp(0), jg.S_Lay(0), jg.S_Col(1, 0), jg.S_Ltp(1, 0), jg.S_Wid(0);
   jg.S_Mjs(1, 0, 0, 0, 0, 0), jg.S_Mbs(0), jg.S_Font(u"Arial"), jg.S_PCol(1, 0), jg.S_SCol(0);
-  EXPECT_EQ(Written(jg), (Lines{u"lg0", u"ly0", u"lc1", u"lt1", u"lw0", u"cn1", u"cc0",
-                                u"cn\"$Arial", u"pn1", u"lc10 0"}));
+  EXPECT_EQ(WrittenLines(jg), (Lines{u"lg0", u"ly0", u"lc1", u"lt1", u"lw0", u"cn1", u"cc0",
+                                     u"cn\"$Arial", u"pn1", u"lc10 0"}));
 }
 
 TEST(StateCommands, AFontNameTakenFromTheBufferSurvivesItsGrowth) {

@@ -500,10 +500,6 @@ private:
   std::vector<TExpected> expected_;
 };
 
-std::vector<std::u16string> Written(const TJGdata& jg) {
-  return {jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN};
-}
-
 class WriterRoundTrip : public ::testing::TestWithParam<uint64_t> {};
 
 } // namespace
@@ -512,7 +508,7 @@ TEST_P(WriterRoundTrip, LinesReadBackGiveTheSameEntities) {
   TScenario sc(GetParam(), false);
   sc.Run(400);
   TJGdata r;
-  for (const std::u16string& line : Written(sc.Writer())) P::ParseTempLine(r, line);
+  for (const std::u16string& line : WrittenLines(sc.Writer())) P::ParseTempLine(r, line);
   sc.Check(r);
 }
 

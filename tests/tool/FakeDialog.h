@@ -12,6 +12,7 @@
 
 #include "Dialog.h"
 #include "FormText.h"
+#include "util/TestFiles.h"
 
 class TFakeDialog : public TDialog {
 public:
@@ -82,11 +83,5 @@ public:
   std::filesystem::path path;
 };
 
-inline void WriteBytes(const std::filesystem::path& p, const std::string& bytes) {
-  std::ofstream(p, std::ios::binary) << bytes;
-}
-
-inline std::string ReadBytes(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using TestFiles::ReadBytes;
+using TestFiles::WriteBytes;
