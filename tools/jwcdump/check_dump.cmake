@@ -1,4 +1,4 @@
-# End-to-end check of the built jwcdump: --help, a fixture with every kind of line,
+# End-to-end check of the built jwcdump: --help, --version, a fixture with every kind of line,
 # and a file that does not exist (the default model, exit status 0).
 function(run)
   execute_process(COMMAND ${JWCDUMP} ${ARGN} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
@@ -17,6 +17,9 @@ endfunction()
 run(--help)
 string(FIND "${out}" "Usage: jwcdump FILE" pos)
 expect("--help" "${pos}" "0")
+
+run(--version)
+expect("--version" "${out}" "jwcdump ${VERSION}\n")
 
 run(${INPUT})
 string(JSON moji GET "${out}" MojiCode)

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include <JwwGaibu/Version.h>
+
 #include "JwwGaibu.h"
 #include "ModelJson.h"
 #include "TextFile.h"
@@ -11,6 +13,7 @@ namespace {
 
 constexpr const char* kHelp =
     "Usage: jwcdump FILE\n"
+    "       jwcdump --version\n"
     "Reads FILE, an exchange file as the host writes it (JWC_TEMP.TXT), and prints the\n"
     "model read from it as one JSON object on standard output, in UTF-8. Keys are the\n"
     "model's field names; each entity kind's array holds exactly its count of records;\n"
@@ -24,6 +27,10 @@ constexpr const char* kHelp =
 int main(int argc, char** argv) {
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::fputs(kHelp, stdout);
+    return 0;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("jwcdump %s\n", JwwGaibu::kVersion);
     return 0;
   }
   if (argc != 2) {
