@@ -6,10 +6,13 @@
 // No operation throws; failures are values, as each operation describes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace JwwGaibu {
@@ -47,9 +50,9 @@ struct TJwwEntArc {
 
 struct TJwwEntText {
   TJwwEntAttr att;
-  int32_t no = 0; // text form code 0..9 from the keyword
-  int32_t cc = 0; // base-point code 0..8
-  int32_t cn = 0; // text kind
+  int32_t no = 0;                // text form code 0..9 from the keyword
+  int32_t cc = 0;                // base-point code 0..8
+  int32_t cn = 0;                // text kind
   double mw = 0, mh = 0, md = 0; // character width, height, spacing
   double x1 = 0, y1 = 0;         // start point
   double x2 = 0, y2 = 0;         // direction vector
@@ -65,8 +68,8 @@ struct TJwwEntPnt {
 struct TJwwEntMark {
   TJwwEntAttr att;
   double px = 0, py = 0;
-  double bai = 0; // scale factor
-  double ang = 0; // angle
+  double bai = 0;  // scale factor
+  double ang = 0;  // angle
   int32_t cod = 0; // marker code
 };
 
@@ -165,8 +168,8 @@ struct TJwwMojisyu {
 
 // A copy of the writer state, for tools and dumps that want to see it.
 struct TJwwWriterState {
-  bool w_FlgLGrp, w_FlgLay, w_FlgCol, w_FlgLtp, w_FlgWid, w_FlgMjs, w_FlgMbs, w_FlgFont,
-      w_FlgPCol, w_FlgSCol;
+  bool w_FlgLGrp, w_FlgLay, w_FlgCol, w_FlgLtp, w_FlgWid, w_FlgMjs, w_FlgMbs, w_FlgFont, w_FlgPCol,
+      w_FlgSCol;
   int32_t w_IPNo, w_LGrp, w_Lay, w_Col, w_Ltp, w_Wid, w_Mjs;
   double w_MjsW, w_MjsH, w_MjsD;
   int32_t w_MjsC, w_Mbs;
@@ -176,15 +179,19 @@ struct TJwwWriterState {
   int32_t w_PtCol, w_SlCol;
 };
 
+// Several lambdas as one visitor for TJGdata::VisitEnts:
+//   jg.VisitEnts(TOverloads{[](const TJwwEntLine& l) {...}, [](const TJwwEntText& t) {...}});
+template <class... F> struct TOverloads : F... { using F::operator()...; };
+template <class... F> TOverloads(F...) -> TOverloads<F...>;
+
 class TJGdata {
-  friend struct TJGdataProbe; // tests reach the private state through this
+  friend struct TJGdataProbe;  // tests reach the private state through this
   friend struct TJGdataReader; // the line parser's rows (Reader.cpp, ReaderEntities.cpp)
 
   // Writer state: while reading, the attributes in force and the capture flags;
   // while writing, the state last written and the force flags.
-  bool w_FlgLGrp = false, w_FlgLay = false, w_FlgCol = false, w_FlgLtp = false,
-       w_FlgWid = false, w_FlgMjs = false, w_FlgMbs = false, w_FlgFont = false,
-       w_FlgPCol = false, w_FlgSCol = false;
+  bool w_FlgLGrp = false, w_FlgLay = false, w_FlgCol = false, w_FlgLtp = false, w_FlgWid = false,
+       w_FlgMjs = false, w_FlgMbs = false, w_FlgFont = false, w_FlgPCol = false, w_FlgSCol = false;
   int32_t w_IPNo = 0;
   int32_t w_LGrp = 0, w_Lay = 0, w_Col = 0, w_Ltp = 0, w_Wid = 0;
   int32_t w_Mjs = 0;
@@ -334,16 +341,14 @@ public:
                 int32_t cod);
   void S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
                 int32_t cod);
-  void S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
-                double ri);
-  void S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
-                double ri);
+  void S_SolidO(double x, double y, double r, double h, double ka, double sa, double da, double ri);
+  void S_SolidG(double x, double y, double r, double h, double ka, double sa, double da, double ri);
 
   // --- re-emission of the model ---
-  void S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
-                int32_t a7, int32_t a8);
-  void S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
-                 int32_t a7, int32_t a8);
+  void S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6, int32_t a7,
+                int32_t a8);
+  void S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6, int32_t a7,
+                 int32_t a8);
 
   // --- adding entities to the model ---
   void A_LGrp(int32_t lgrp);
@@ -404,7 +409,136 @@ public:
   void A_SolidG(const TJwwEntAttr& at, double ax, double ay, double ar, double ah, double aka,
                 double asa, double ada, double ari);
 
+  // --- views for tools -----------------------------------------------------------
+  // The valid records of each kind, EntText[0..EntTextN) and so on: the arrays
+  // hold zero-filled spares beyond their counts (1000 slots for 6 texts), which a
+  // range-for over the array itself would visit. A count that is negative gives an
+  // empty view and one beyond its array (a model edited by hand) is cut to the
+  // array. A view stays valid until the next append to its kind, DataInit or
+  // DataFree. Order() is the entity order list EntNo[0..EntN).
+  std::span<TJwwEntNo> Order();
+  std::span<const TJwwEntNo> Order() const;
+  std::span<TJwwEntLine> Lines();
+  std::span<const TJwwEntLine> Lines() const;
+  std::span<TJwwEntCircle> Circles();
+  std::span<const TJwwEntCircle> Circles() const;
+  std::span<TJwwEntArc> Arcs();
+  std::span<const TJwwEntArc> Arcs() const;
+  std::span<TJwwEntText> Texts();
+  std::span<const TJwwEntText> Texts() const;
+  std::span<TJwwEntPnt> Points();
+  std::span<const TJwwEntPnt> Points() const;
+  std::span<TJwwEntMark> Marks();
+  std::span<const TJwwEntMark> Marks() const;
+  std::span<TJwwEntDim> Dims();
+  std::span<const TJwwEntDim> Dims() const;
+  std::span<TJwwEntBlk> Blocks();
+  std::span<const TJwwEntBlk> Blocks() const;
+  std::span<TJwwEntSld2> Solids2();
+  std::span<const TJwwEntSld2> Solids2() const;
+  std::span<TJwwEntSld3> Solids3();
+  std::span<const TJwwEntSld3> Solids3() const;
+  std::span<TJwwEntSld4> Solids4();
+  std::span<const TJwwEntSld4> Solids4() const;
+  std::span<TJwwEntSldC> SolidsC();
+  std::span<const TJwwEntSldC> SolidsC() const;
+  std::span<TJwwEntSldC> SolidsE();
+  std::span<const TJwwEntSldC> SolidsE() const;
+  std::span<TJwwEntSldD> SolidsO();
+  std::span<const TJwwEntSldD> SolidsO() const;
+  std::span<TJwwEntSldD> SolidsG();
+  std::span<const TJwwEntSldD> SolidsG() const;
+
+  // Hands every entity to v in the order in which the entities came (the order list), as
+  // its record: v(const TJwwEntLine&), v(const TJwwEntText&), ...; on a non-const model
+  // v may take the records by non-const reference and change them. Kinds 12 and 13 share
+  // TJwwEntSldC, kinds 14 and 15 TJwwEntSldD: an overload that also takes the entry,
+  // v(record, const TJwwEntNo&), is called with it (and preferred to one without), and
+  // the entry's yn tells the kinds apart. Blocks (kind 8) are handed over too, although
+  // the re-emission writes none. A record type that v has no overload for is skipped,
+  // and so is an entry of an unknown kind or one that names no valid record. The walk
+  // covers the entries there were when it began; v must not keep a record after an
+  // append to its kind (the array may move).
+  template <class V> void VisitEnts(V&& v) { VisitEntsOf(*this, v); }
+  template <class V> void VisitEnts(V&& v) const { VisitEntsOf(*this, v); }
+
 private:
+  template <class V, class T>
+  static constexpr bool kVisits =
+      std::is_invocable_v<V&, T&, const TJwwEntNo&> || std::is_invocable_v<V&, T&>;
+  template <class V, class T> static void VisitOne(V& v, std::span<T> recs, const TJwwEntNo& en) {
+    if (en.no < 0 || static_cast<size_t>(en.no) >= recs.size()) return;
+    T& rec = recs[static_cast<size_t>(en.no)];
+    if constexpr (std::is_invocable_v<V&, T&, const TJwwEntNo&>)
+      v(rec, en);
+    else if constexpr (std::is_invocable_v<V&, T&>)
+      v(rec);
+  }
+  template <class V, bool Const, class... T>
+  static constexpr bool kVisitsAnyOf = (kVisits<V, std::conditional_t<Const, const T, T>> || ...);
+  template <class V, bool Const>
+  static constexpr bool kVisitsAny =
+      kVisitsAnyOf<V, Const, TJwwEntLine, TJwwEntCircle, TJwwEntArc, TJwwEntText, TJwwEntPnt,
+                   TJwwEntMark, TJwwEntDim, TJwwEntBlk, TJwwEntSld2, TJwwEntSld3, TJwwEntSld4,
+                   TJwwEntSldC, TJwwEntSldD>;
+  template <class Self, class V> static void VisitEntsOf(Self& jg, V& v) {
+    static_assert(kVisitsAny<V, std::is_const_v<Self>>,
+                  "the visitor takes none of the entity record types");
+    const size_t n = jg.Order().size();
+    for (size_t i = 0; i < n && i < jg.Order().size(); ++i) {
+      const TJwwEntNo en = jg.EntNo[i]; // a copy: v may append and move the list
+      switch (en.yn) {
+      case kEntLine:
+        VisitOne(v, jg.Lines(), en);
+        break;
+      case kEntCirc:
+        VisitOne(v, jg.Circles(), en);
+        break;
+      case kEntArc:
+        VisitOne(v, jg.Arcs(), en);
+        break;
+      case kEntText:
+        VisitOne(v, jg.Texts(), en);
+        break;
+      case kEntPnt:
+        VisitOne(v, jg.Points(), en);
+        break;
+      case kEntMark:
+        VisitOne(v, jg.Marks(), en);
+        break;
+      case kEntDim:
+        VisitOne(v, jg.Dims(), en);
+        break;
+      case kEntBlk:
+        VisitOne(v, jg.Blocks(), en);
+        break;
+      case kEntSld2:
+        VisitOne(v, jg.Solids2(), en);
+        break;
+      case kEntSld3:
+        VisitOne(v, jg.Solids3(), en);
+        break;
+      case kEntSld4:
+        VisitOne(v, jg.Solids4(), en);
+        break;
+      case kEntSldC:
+        VisitOne(v, jg.SolidsC(), en);
+        break;
+      case kEntSldE:
+        VisitOne(v, jg.SolidsE(), en);
+        break;
+      case kEntSldO:
+        VisitOne(v, jg.SolidsO(), en);
+        break;
+      case kEntSldG:
+        VisitOne(v, jg.SolidsG(), en);
+        break;
+      default:
+        break; // an unknown kind
+      }
+    }
+  }
+
   void ParseTempLine(std::u16string_view line);
   int32_t IndexToCol(int32_t index) const;
   int32_t IndexToLtp(int32_t index) const;
@@ -418,8 +552,8 @@ private:
   void S_EntText(int32_t no, int32_t a1, int32_t a2, int32_t a6, int32_t a7);
   void S_EntPnt(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a5);
   void S_EntMark(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a5);
-  void S_EntDim(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5,
-                int32_t a6, int32_t a7);
+  void S_EntDim(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+                int32_t a7);
   void S_EntSld2(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8, int32_t a5);
   void S_EntSld3(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
   void S_EntSld4(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);

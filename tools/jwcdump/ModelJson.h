@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -292,14 +293,11 @@ inline void Rec(TJsonOut& o, const JwwGaibu::TJwwEntSldD& r) {
   o.EndObject();
 }
 
-// The first count records of a (the array may be shorter than its count only in a
-// model that was not filled through its own operations).
-template <class T>
-void Records(TJsonOut& o, std::string_view key, int32_t count, const std::vector<T>& a) {
+// The valid records of one kind (its count-sized view).
+template <class T> void Records(TJsonOut& o, std::string_view key, std::span<const T> recs) {
   o.Key(key);
   o.BeginArray();
-  const size_t n = count > 0 ? std::min(static_cast<size_t>(count), a.size()) : 0;
-  for (size_t k = 0; k < n; ++k) Rec(o, a[k]);
+  for (const T& r : recs) Rec(o, r);
   o.EndArray();
 }
 
@@ -374,31 +372,30 @@ inline std::string ModelToJson(const JwwGaibu::TJGdata& jg) {
   o.Field("EntN", jg.EntN);
   o.Key("EntNo");
   o.BeginArray();
-  const size_t entN = jg.EntN > 0 ? std::min(static_cast<size_t>(jg.EntN), jg.EntNo.size()) : 0;
-  for (size_t k = 0; k < entN; ++k) {
+  for (const JwwGaibu::TJwwEntNo& en : jg.Order()) {
     o.BeginObject();
-    o.Field("yn", jg.EntNo[k].yn);
-    o.Field("no", jg.EntNo[k].no);
+    o.Field("yn", en.yn);
+    o.Field("no", en.no);
     o.EndObject();
   }
   o.EndArray();
   o.Key("EntSunLine");
   Rec(o, jg.EntSunLine);
-  Records(o, "EntLine", jg.EntLineN, jg.EntLine);
-  Records(o, "EntCirc", jg.EntCircN, jg.EntCirc);
-  Records(o, "EntArc", jg.EntArcN, jg.EntArc);
-  Records(o, "EntText", jg.EntTextN, jg.EntText);
-  Records(o, "EntPnt", jg.EntPntN, jg.EntPnt);
-  Records(o, "EntMark", jg.EntMarkN, jg.EntMark);
-  Records(o, "EntDim", jg.EntDimN, jg.EntDim);
-  Records(o, "EntBlk", jg.EntBlkN, jg.EntBlk);
-  Records(o, "EntSld2", jg.EntSld2N, jg.EntSld2);
-  Records(o, "EntSld3", jg.EntSld3N, jg.EntSld3);
-  Records(o, "EntSld4", jg.EntSld4N, jg.EntSld4);
-  Records(o, "EntSldC", jg.EntSldCN, jg.EntSldC);
-  Records(o, "EntSldE", jg.EntSldEN, jg.EntSldE);
-  Records(o, "EntSldO", jg.EntSldON, jg.EntSldO);
-  Records(o, "EntSldG", jg.EntSldGN, jg.EntSldG);
+  Records(o, "EntLine", jg.Lines());
+  Records(o, "EntCirc", jg.Circles());
+  Records(o, "EntArc", jg.Arcs());
+  Records(o, "EntText", jg.Texts());
+  Records(o, "EntPnt", jg.Points());
+  Records(o, "EntMark", jg.Marks());
+  Records(o, "EntDim", jg.Dims());
+  Records(o, "EntBlk", jg.Blocks());
+  Records(o, "EntSld2", jg.Solids2());
+  Records(o, "EntSld3", jg.Solids3());
+  Records(o, "EntSld4", jg.Solids4());
+  Records(o, "EntSldC", jg.SolidsC());
+  Records(o, "EntSldE", jg.SolidsE());
+  Records(o, "EntSldO", jg.SolidsO());
+  Records(o, "EntSldG", jg.SolidsG());
 
   const JwwGaibu::TJwwWriterState w = jg.GetWriterState();
   o.Key("writer");
