@@ -4,7 +4,13 @@
 //
 // Integer is int32_t, Double is double, string is std::u16string (UTF-16 units).
 // No operation throws; failures are values, as each operation describes.
+// Installed, this header is <JwwGaibu/JwwGaibu.h>, beside <JwwGaibu/MyFunc.h>.
 #pragma once
+
+// C++20 or later (std::span, and MSVC reports its standard in _MSVC_LANG).
+#if (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) < 202002L
+#error "JwwGaibu needs C++20: compile with -std=c++20 (or /std:c++20), or link JwwGaibu::jwwgaibu"
+#endif
 
 #include <cstddef>
 #include <cstdint>

@@ -1,10 +1,11 @@
-// Reads an exchange file (if one is given), draws one circle and prints the command,
-// then the library's version.
+// A tool as an author writes it against the installed package: reads an exchange
+// file (if one is given), adds a text, draws one circle, then prints the commands,
+// the number of texts as the count-sized view and the visitor see them, and the
+// library's version.
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/MyFunc.h>
+#include <JwwGaibu/TextFile.h>
 #include <JwwGaibu/Version.h>
-
-#include <JwwGaibu.h>
-#include <MyFunc.h>
-#include <TextFile.h>
 
 #include <cstdio>
 
@@ -12,9 +13,13 @@ int main(int argc, char** argv) {
   JwwGaibu::TJGdata jg;
   if (argc > 1) jg.OpenTempFile(MyFunc::Utf8ToUtf16(argv[1]));
   jg.S_Init();
+  jg.A_Text(0, 0, 0, 1, 0, u"AB");
   jg.S_Circle(1.5, 2, 3);
   for (int32_t i = 0; i < jg.t_MemN; ++i)
     std::printf("%s\n", MyFunc::Utf16ToUtf8(jg.t_Mem[i]).c_str());
+  int visited = 0;
+  jg.VisitEnts([&](const JwwGaibu::TJwwEntText&) { ++visited; });
+  std::printf("texts %zu %d\n", jg.Texts().size(), visited);
   std::printf("%s\n", JwwGaibu::kVersion);
   return 0;
 }

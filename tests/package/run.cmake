@@ -1,6 +1,7 @@
 # Installs BUILD_DIR into a scratch prefix, then builds and runs the consumer with
 # the same compiler flags (a sanitizer build needs its runtime in the consumer too).
 # The package answers to its own major.minor version only: asking for a later one fails.
+# Consumers include <JwwGaibu/...>; nothing else is installed at the top of include/.
 file(REMOVE_RECURSE ${WORK_DIR})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${WORK_DIR}/prefix
                 RESULT_VARIABLE rc)
@@ -23,8 +24,15 @@ if(rc)
   message(FATAL_ERROR "the consumer failed: ${rc}")
 endif()
 string(STRIP "${out}" out)
-if(NOT out STREQUAL "ci 1.5 2 3\n${VERSION}")
-  message(FATAL_ERROR "the consumer printed '${out}', expected 'ci 1.5 2 3' and '${VERSION}'")
+set(expected "ci 1.5 2 3\ntexts 1 1\n${VERSION}")
+if(NOT out STREQUAL expected)
+  message(FATAL_ERROR "the consumer printed '${out}', expected '${expected}'")
+endif()
+
+# Only the package's own folder lands at the top of the consumer's include path.
+file(GLOB top RELATIVE ${WORK_DIR}/prefix/include ${WORK_DIR}/prefix/include/*)
+if(NOT top STREQUAL "JwwGaibu")
+  message(FATAL_ERROR "include/ holds '${top}', expected only the folder JwwGaibu")
 endif()
 
 foreach(later IN ITEMS 1.1 2.0)
