@@ -185,6 +185,38 @@ struct TJwwWriterState {
   int32_t w_PtCol, w_SlCol;
 };
 
+// The overrides of the re-emission (S_EntAll, S_EntAllp) by name. Every field but
+// SolidRGB starts at kKeep, which keeps each entity's own value; any other value goes
+// to the state command as it is, whose own checks and mappings apply (Col -2 writes
+// "lc-2", Wid -2 writes width 0, Mbs 9 writes base point 0).
+//   jg.S_EntAllp({.Lay = 5, .Col = 5}); // the selection onto layer 5 in colour 5
+inline constexpr int32_t kKeep = -1;
+struct TEntOverrides {
+  // Layer group, for every kind written. Any value outside 0..15 keeps the entity's own.
+  int32_t LGrp = kKeep;
+  // Layer, for every kind written. Any value outside 0..15 keeps the entity's own.
+  int32_t Lay = kKeep;
+  // Line colour of lines, circles, arcs and dimensions; point colour of points and
+  // markers; colour number of solids, where 10 means "the solid colour SolidRGB"
+  // (for a line, 10 is just line colour 10). Texts keep theirs: see TextCol.
+  int32_t Col = kKeep;
+  // Line type of lines, circles, arcs and dimensions.
+  int32_t Ltp = kKeep;
+  // Line width of lines, circles, arcs, points, markers, dimensions, two-point solids
+  // and "se" solids (kinds 9 and 13); the other solids write no width. -1 is kKeep
+  // here: the host's current width cannot be asked for by name.
+  int32_t Wid = kKeep;
+  // Text colour of texts and dimension texts. A recoloured text is written as text
+  // kind 0 ("cn0 ") with its own width, height and spacing, whatever its kind was.
+  int32_t TextCol = kKeep;
+  // Base-point code of texts and dimension texts (0..8).
+  int32_t Mbs = kKeep;
+  // Solid colour as an RGB number (red + green * 256 + blue * 65536), read only when
+  // Col is 10: every solid (kinds 9 to 15) is then written in this colour. It has no
+  // keep value; with Col anything but 10 it is not looked at.
+  int32_t SolidRGB = 0;
+};
+
 // Several lambdas as one visitor for TJGdata::VisitEnts:
 //   jg.VisitEnts(TOverloads{[](const TJwwEntLine& l) {...}, [](const TJwwEntText& t) {...}});
 template <class... F> struct TOverloads : F... { using F::operator()...; };
@@ -351,10 +383,40 @@ public:
   void S_SolidG(double x, double y, double r, double h, double ka, double sa, double da, double ri);
 
   // --- re-emission of the model ---
+  // Writes every entity of the model back as state commands and an entity command,
+  // in the order of the order list, then S_LGrp(CurLGrp) and S_Lay(CurLay); "bz"
+  // first when Zusun is set. The model is not changed. The eight overrides:
+  //   a1 layer group, a2 layer: kept for any value outside 0..15 (not only -1);
+  //   a3 colour: line colour (lines, circles, arcs, dimensions), point colour (points,
+  //      markers), colour number of solids where 10 selects the solid colour a8;
+  //      texts take no a3;
+  //   a4 line type (lines, circles, arcs, dimensions);
+  //   a5 line width (lines, circles, arcs, points, markers, dimensions, kinds 9 and
+  //      13); -1 keeps, so the host's current width cannot be asked for;
+  //   a6 text colour (texts, dimension texts): a recoloured text goes out as text
+  //      kind 0 with its own sizes;
+  //   a7 base-point code (texts, dimension texts);
+  //   a8 solid colour as an RGB number, read only when a3 is 10.
+  // a3..a7 keep the entity's value only when exactly -1; any other value, also an
+  // out-of-range one, goes to the state command (a3 = -2 writes "lc-2"). Blocks
+  // (kind 8) write nothing, not even state lines; an entity that its command refuses
+  // (a zero-length line) leaves its state lines. The writer state is not reset
+  // first, so a state already written is not repeated.
+  // S_EntAllp writes the lines of positive curve numbers last, one polyline
+  // ("pl" ... "#") per curve number in rising order; everything else in order.
+  // A stop (EscPoll, else the Escape key, asked every 100 entities and once per
+  // curve number) empties the WHOLE command buffer, lines written before the call
+  // included, and leaves only what the closing S_LGrp/S_Lay write; nothing reports
+  // it. The TEntOverrides form below says whether the walk completed.
   void S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6, int32_t a7,
                 int32_t a8);
   void S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6, int32_t a7,
                  int32_t a8);
+  // The same walks with the overrides by name (a1..a8 = LGrp, Lay, Col, Ltp, Wid,
+  // TextCol, Mbs, SolidRGB). True when every entity was written; false when the walk
+  // was stopped (or memory ran out), in which case the buffer was emptied as above.
+  bool S_EntAll(const TEntOverrides& o);
+  bool S_EntAllp(const TEntOverrides& o);
 
   // --- adding entities to the model ---
   void A_LGrp(int32_t lgrp);
@@ -567,6 +629,11 @@ private:
   void S_EntSldE(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8, int32_t a5);
   void S_EntSldO(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
   void S_EntSldG(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
+  // The walks of S_EntAll and S_EntAllp; false when stopped.
+  bool EntAllWalk(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+                  int32_t a7, int32_t a8);
+  bool EntAllpWalk(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+                   int32_t a7, int32_t a8);
   // One entry of the order list through the emitter of its kind (blocks and
   // unknown kinds write nothing).
   void S_EntEmit(const TJwwEntNo& en, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5,

@@ -325,6 +325,16 @@ static void GiveUp(TJGdata& jg) {
 
 void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
                        int32_t a7, int32_t a8) {
+  EntAllWalk(a1, a2, a3, a4, a5, a6, a7, a8);
+}
+
+void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+                        int32_t a7, int32_t a8) {
+  EntAllpWalk(a1, a2, a3, a4, a5, a6, a7, a8);
+}
+
+bool TJGdata::EntAllWalk(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+                         int32_t a7, int32_t a8) {
   bool stop = false;
   try {
     if (Zusun) SendMem(u"bz");
@@ -342,6 +352,7 @@ void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a
   }
   if (stop) GiveUp(*this);
   CloseWalk(*this);
+  return !stop;
 }
 
 // The lines of the positive curve numbers are written last, one polyline per curve
@@ -349,8 +360,8 @@ void TJGdata::S_EntAll(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a
 // are indexed by curve number while the other entities are written, so the whole
 // walk is linear in the number of entities and the largest curve number; its output
 // and its stop points are those of a rescan of the order list for every curve number.
-void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
-                        int32_t a7, int32_t a8) {
+bool TJGdata::EntAllpWalk(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+                          int32_t a7, int32_t a8) {
   bool stop = false;
   try {
     if (Zusun) SendMem(u"bz");
@@ -424,6 +435,7 @@ void TJGdata::S_EntAllp(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t 
   }
   if (stop) GiveUp(*this);
   CloseWalk(*this);
+  return !stop;
 }
 
 } // namespace JwwGaibu

@@ -1,7 +1,7 @@
 // A tool as an author writes it against the installed package: reads an exchange
 // file (if one is given), adds a text, draws one circle, then prints the commands,
-// the number of texts as the count-sized view and the visitor see them, and the
-// library's version.
+// the number of texts as the count-sized view and the visitor see them, the outcome
+// of writing everything back onto another layer, and the library's version.
 #include <JwwGaibu/JwwGaibu.h>
 #include <JwwGaibu/MyFunc.h>
 #include <JwwGaibu/TextFile.h>
@@ -20,6 +20,9 @@ int main(int argc, char** argv) {
   int visited = 0;
   jg.VisitEnts([&](const JwwGaibu::TJwwEntText&) { ++visited; });
   std::printf("texts %zu %d\n", jg.Texts().size(), visited);
+  JwwGaibu::TJGdata moved = jg; // the selection written back onto layer 5
+  const bool done = moved.S_EntAll({.Lay = 5});
+  std::printf("walk %s, %d lines\n", done ? "completed" : "stopped", moved.t_MemN);
   std::printf("%s\n", JwwGaibu::kVersion);
   return 0;
 }
