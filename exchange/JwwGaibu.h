@@ -333,6 +333,9 @@ public:
   void SetEntAttr(TJwwEntAttr& at) const;
   void CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2) const;
   bool OpenTempFile(std::u16string_view fn); // false in every case
+  // Hands every line of text to the line parser, as OpenTempFile does with the lines
+  // of a file; MojiCode is left as it is.
+  void ReadTempText(std::u16string_view text);
   void S_Init();
   TJwwWriterState GetWriterState() const;
 

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# jwcview as a user runs it: cases.sh JWCVIEW FIXTURES CASE. Every picture it
+# writes is parsed by Python's XML parser (expat).
+set -euo pipefail
+jwcview=$1
+fixtures=$2
+case=$3
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+# well_formed FILE: the file is one well-formed SVG document.
+py=python3
+[ -x /usr/bin/python3 ] && py=/usr/bin/python3
+well_formed() {
+  "$py" -c 'import sys, xml.etree.ElementTree as E
+r = E.parse(sys.argv[1]).getroot()
+assert r.tag == "{http://www.w3.org/2000/svg}svg", r.tag' "$1" || fail "$1 is not a well-formed SVG"
+}
+# run EXPECTED-STATUS ARGS...: runs jwcview, keeps stdout and stderr.
+run() {
+  local want=$1
+  shift
+  local status=0
+  "$jwcview" "$@" >"$scratch/out" 2>"$scratch/err" || status=$?
+  [ "$status" = "$want" ] || fail "jwcview $* exited $status, not $want: $(cat "$scratch/err")"
+}
+
+case $case in
+help_and_version)
+  run 0 --help
+  grep -q '^Usage: jwcview FILE' "$scratch/out" || fail "--help prints no usage"
+  run 0 --version
+  grep -Eq '^jwcview [0-9]+\.[0-9]+' "$scratch/out" || fail "--version: $(cat "$scratch/out")"
+  ;;
+usage_errors)
+  for args in "" "$fixtures/reader/every_kind.txt" "-o x.svg" "a b -o x.svg" \
+    "--bogus a -o x.svg" "a -o" "a --size 3 -o x.svg" "a --size=big -o x.svg" \
+    "--no-legend=1 a -o x.svg"; do
+    # shellcheck disable=SC2086
+    run 2 $args
+    grep -q '^jwcview: ' "$scratch/err" || fail "no message for: $args"
+    [ ! -e x.svg ] || fail "a usage error wrote a picture"
+  done
+  ;;
+draws_a_file)
+  run 0 "$fixtures/reader/every_kind.txt" -o "$scratch/p.svg"
+  [ ! -s "$scratch/err" ] || fail "messages on stderr: $(cat "$scratch/err")"
+  well_formed "$scratch/p.svg"
+  grep -q '<circle' "$scratch/p.svg" || fail "no circle drawn"
+  # The same picture on standard output.
+  run 0 "$fixtures/reader/every_kind.txt" -o -
+  cmp -s "$scratch/out" "$scratch/p.svg" || fail "-o - differs from the file"
+  ;;
+commands_over_selection)
+  printf 'lc5\r\nci 50 50 30\r\n' >"$scratch/commands.txt"
+  run 0 "$fixtures/reader/every_kind.txt" --commands "$scratch/commands.txt" -o "$scratch/p.svg"
+  well_formed "$scratch/p.svg"
+  grep -q '<g id="commands">' "$scratch/p.svg" || fail "no commands group"
+  grep -q 'commands written back' "$scratch/p.svg" || fail "no legend"
+  run 0 "$fixtures/reader/every_kind.txt" -c "$scratch/commands.txt" --no-legend -o "$scratch/q.svg"
+  ! grep -q 'id="legend"' "$scratch/q.svg" || fail "a legend despite --no-legend"
+  ;;
+empty_and_unreadable)
+  : >"$scratch/empty.txt"
+  run 0 "$scratch/empty.txt" -o "$scratch/empty.svg"
+  well_formed "$scratch/empty.svg"
+  run 1 "$scratch/missing.txt" -o "$scratch/missing.svg"
+  grep -q "cannot read $scratch/missing.txt" "$scratch/err" || fail "no message: $(cat "$scratch/err")"
+  well_formed "$scratch/missing.svg"
+  run 1 "$scratch" -o "$scratch/folder.svg"
+  well_formed "$scratch/folder.svg"
+  run 1 "$scratch/empty.txt" -c "$scratch/missing.txt" -o "$scratch/c.svg"
+  well_formed "$scratch/c.svg"
+  run 1 "$scratch/empty.txt" -o "$scratch/no/such/folder/p.svg"
+  grep -q 'cannot write' "$scratch/err" || fail "no message for an unwritable picture"
+  ;;
+bad_input)
+  # Numbers out of range, odd bytes, control characters and markup in texts.
+  printf 'ci 1e400 0 5\r\n0 0 1e309 1\r\nch 0 0 1 0 "<a&b>\x01\xff\xfe\r\nBL 0 0 ]]>&\r\nci 0 0 5 0 90 0 0\r\n' \
+    >"$scratch/bad.txt"
+  run 0 "$scratch/bad.txt" -o "$scratch/bad.svg"
+  well_formed "$scratch/bad.svg"
+  grep -q 'not drawn' "$scratch/err" || fail "skipped entities not reported"
+  # Random bytes.
+  head -c 20000 /dev/urandom >"$scratch/random.txt"
+  run 0 "$scratch/random.txt" -o "$scratch/random.svg"
+  well_formed "$scratch/random.svg"
+  ;;
+*)
+  fail "unknown case $case"
+  ;;
+esac
+echo "ok $case"

@@ -1,0 +1,48 @@
+#include "Colours.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace JwcView;
+
+namespace {
+std::string Hex(int32_t rgb) {
+  const auto h = ColourHex(rgb);
+  return std::string(h.data(), h.size());
+}
+} // namespace
+
+TEST(Colours, DisplayValuesAsHex) {
+  EXPECT_EQ(Hex(0), "#000000");
+  EXPECT_EQ(Hex(255), "#ff0000");
+  EXPECT_EQ(Hex(255 << 8), "#00ff00");
+  EXPECT_EQ(Hex(255 << 16), "#0000ff");
+  EXPECT_EQ(Hex(0x123456), "#563412");
+  EXPECT_EQ(Hex(-1), "#ffffff"); // bits above 24 ignored
+}
+
+TEST(Colours, EntitiesTakeTheHostTable) {
+  const JwwGaibu::TJGdata jg;
+  struct Case {
+    int32_t col;
+    const char* hex;
+  };
+  const Case cases[] = {{1, "#00c0c0"}, {2, "#000000"},  {6, "#0000ff"},  {102, "#ff0000"},
+                        {0, "#000000"}, {10, "#000000"}, {500, "#000000"}};
+  for (const Case& c : cases) EXPECT_EQ(Hex(EntityColour(jg, c.col)), c.hex) << c.col;
+}
+
+TEST(Colours, SolidsOfColourTenCarryTheirOwnValue) {
+  const JwwGaibu::TJGdata jg;
+  EXPECT_EQ(Hex(SolidColour(jg, 10, 0x00FF80)), "#80ff00");
+  EXPECT_EQ(Hex(SolidColour(jg, 10, 0x7F000000 | 0xFF)), "#ff0000");
+  EXPECT_EQ(Hex(SolidColour(jg, 3, 0x00FF80)), "#00c000"); // the value is ignored
+}
+
+TEST(Colours, DashedLineTypes) {
+  EXPECT_TRUE(DashPattern(1).empty());
+  EXPECT_TRUE(DashPattern(0).empty());
+  EXPECT_TRUE(DashPattern(10).empty());
+  for (int32_t t = 2; t <= 9; ++t) EXPECT_FALSE(DashPattern(t).empty()) << t;
+}

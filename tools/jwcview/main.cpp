@@ -1,0 +1,173 @@
+// jwcview: draws an exchange file, and the commands a tool wrote back, as SVG.
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Drawing.h"
+#include "JwwGaibu.h"
+#include "MyFunc.h"
+#include "TextFile.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: jwcview FILE [--commands FILE2] [--size PX] [--no-legend] -o PICTURE.svg\n"
+    "\n"
+    "Draws the exchange file FILE (JWC_TEMP.TXT as the host writes it) as an SVG\n"
+    "picture: every entity it holds, in the order the host listed them, in the\n"
+    "host's colours and line types, texts in their character cells.\n"
+    "\n"
+    "  -o, --output PICTURE.svg  where to write the picture (- for standard output)\n"
+    "  -c, --commands FILE2      the file a tool wrote back: its commands are drawn\n"
+    "                            over the selection in one colour, with a legend\n"
+    "  --size PX                 the longer side of the picture in pixels (1200)\n"
+    "  --no-legend               no legend for the two colours\n"
+    "  -h, --help                show this text\n"
+    "  --version                 show the version\n"
+    "\n"
+    "Exit status: 0 when the picture is written, 1 when an input file cannot be\n"
+    "read (an empty picture is still written) or the picture cannot be written,\n"
+    "2 for a usage error.\n";
+
+struct TArgs {
+  std::optional<std::string> input, commands, output;
+  int32_t sizePx = 1200;
+  bool legend = true, help = false, version = false;
+};
+
+int Usage(const std::string& message) {
+  std::fprintf(stderr, "jwcview: %s\n%s", message.c_str(), kUsage);
+  return 2;
+}
+
+// Parses argv into a; returns an empty string or the usage error.
+std::string Parse(int argc, char** argv, TArgs& a) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    std::optional<std::string_view> inlineValue;
+    if (arg.starts_with("--") && arg.find('=') != std::string_view::npos) {
+      inlineValue = arg.substr(arg.find('=') + 1);
+      arg = arg.substr(0, arg.find('='));
+    }
+    auto value = [&](std::optional<std::string>& out) -> std::string {
+      if (out) return std::string(arg) + " given twice";
+      if (inlineValue) {
+        out = std::string(*inlineValue);
+      } else {
+        if (i + 1 >= argc) return std::string(arg) + " needs a value";
+        out = argv[++i];
+      }
+      return out->empty() ? std::string(arg) + " needs a value" : std::string();
+    };
+    std::string error;
+    if (arg == "-o" || arg == "--output") {
+      error = value(a.output);
+    } else if (arg == "-c" || arg == "--commands") {
+      error = value(a.commands);
+    } else if (arg == "--size") {
+      std::optional<std::string> v;
+      error = value(v);
+      if (error.empty()) {
+        const char* end = v->data() + v->size();
+        const auto r = std::from_chars(v->data(), end, a.sizePx);
+        if (r.ec != std::errc() || r.ptr != end || a.sizePx < 16 || a.sizePx > 100000)
+          error = "--size needs a whole number of pixels from 16 to 100000, not \"" + *v + "\"";
+      }
+    } else if (inlineValue) {
+      error = std::string(arg) + " takes no value";
+    } else if (arg == "--no-legend") {
+      a.legend = false;
+    } else if (arg == "-h" || arg == "--help") {
+      a.help = true;
+    } else if (arg == "--version") {
+      a.version = true;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      error = "unknown option " + std::string(arg);
+    } else if (a.input) {
+      error = "unexpected argument " + std::string(arg) + " (one input file)";
+    } else {
+      a.input = std::string(arg);
+    }
+    if (!error.empty()) return error;
+  }
+  if (a.help || a.version) return {};
+  if (!a.input) return "no input file";
+  if (!a.output) return "no output: give -o PICTURE.svg, or -o - for standard output";
+  return {};
+}
+
+// Reads path into jg; false (with a message) when it cannot be read as a file.
+bool Read(const std::string& path, JwwGaibu::TJGdata& jg) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  const int error = errno;
+  if (!f || !MyFunc::FileExistsSafe(MyFunc::Utf8ToUtf16(path))) {
+    if (f) std::fclose(f);
+    std::fprintf(stderr, "jwcview: cannot read %s: %s\n", path.c_str(),
+                 f ? "not a file" : std::strerror(error));
+    return false;
+  }
+  std::fclose(f);
+  jg.OpenTempFile(MyFunc::Utf8ToUtf16(path));
+  return true;
+}
+
+bool Write(const std::string& path, const std::string& svg) {
+  const bool toStdout = path == "-";
+  FILE* f = toStdout ? stdout : std::fopen(path.c_str(), "wb");
+  if (!f) {
+    std::fprintf(stderr, "jwcview: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+    return false;
+  }
+  bool ok = std::fwrite(svg.data(), 1, svg.size(), f) == svg.size();
+  ok = (toStdout ? std::fflush(f) == 0 : std::fclose(f) == 0) && ok;
+  if (!ok) {
+    std::fprintf(stderr, "jwcview: cannot write %s\n", path.c_str());
+    if (!toStdout) std::remove(path.c_str());
+  }
+  return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  TArgs a;
+  const std::string error = Parse(argc, argv, a);
+  if (!error.empty()) return Usage(error);
+  if (a.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (a.version) {
+    std::printf("jwcview %s\n", JWCVIEW_VERSION);
+    return 0;
+  }
+  try {
+    JwwGaibu::TJGdata selection;
+    bool readable = Read(*a.input, selection);
+    std::optional<JwwGaibu::TJGdata> commands;
+    if (a.commands) {
+      commands.emplace();
+      readable = Read(*a.commands, *commands) && readable;
+    }
+    JwcView::TRenderOptions options;
+    options.sizePx = a.sizePx;
+    options.legend = a.legend;
+    std::string svg;
+    const JwcView::TRenderStats stats =
+        JwcView::RenderSvg(selection, commands ? &*commands : nullptr, options, svg);
+    if (stats.skipped > 0)
+      std::fprintf(stderr,
+                   "jwcview: %lld entities not drawn (a coordinate not finite or beyond 1e15, "
+                   "or nothing to draw: zero length, radius or size)\n",
+                   static_cast<long long>(stats.skipped));
+    if (!Write(*a.output, svg)) return 1;
+    return readable ? 0 : 1;
+  } catch (...) {
+    std::fputs("jwcview: out of memory\n", stderr);
+    return 1;
+  }
+}
