@@ -143,7 +143,6 @@ private:
   bool RoundSolid(const TJwwEntAttr& att, int32_t color, const TEllipse& el, double sa, double da,
                   int32_t code, double ri);
   void EllipsePath(const TEllipse& e, double startDeg, double sweepDeg, bool move);
-  void Entity(const TJwwEntNo& en);
 };
 
 bool TPainter::Line(const TJwwEntLine& e, std::string_view cls) {
@@ -330,86 +329,40 @@ bool TPainter::RoundSolid(const TJwwEntAttr& att, int32_t color, const TEllipse&
   return Done();
 }
 
-template <class T> const T* At(const std::vector<T>& a, int32_t count, int32_t no) {
-  if (no < 0 || no >= count || static_cast<size_t>(no) >= a.size()) return nullptr;
-  return &a[static_cast<size_t>(no)];
-}
-
-void TPainter::Entity(const TJwwEntNo& en) {
-  const TJGdata& jg = *jg_;
-  switch (en.yn) {
-  case kEntLine:
-    if (const auto* e = At(jg.EntLine, jg.EntLineN, en.no)) Line(*e);
-    break;
-  case kEntCirc:
-    if (const auto* e = At(jg.EntCirc, jg.EntCircN, en.no)) Circle(*e);
-    break;
-  case kEntArc:
-    if (const auto* e = At(jg.EntArc, jg.EntArcN, en.no)) Arc(*e);
-    break;
-  case kEntText:
-    if (const auto* e = At(jg.EntText, jg.EntTextN, en.no)) Text(*e);
-    break;
-  case kEntPnt:
-    if (const auto* e = At(jg.EntPnt, jg.EntPntN, en.no)) Dot(e->px, e->py, e->att.Col, "pt");
-    break;
-  case kEntMark:
-    if (const auto* e = At(jg.EntMark, jg.EntMarkN, en.no)) Dot(e->px, e->py, e->att.Col, "mk");
-    break;
-  case kEntDim:
-    if (const auto* e = At(jg.EntDim, jg.EntDimN, en.no)) Dim(*e);
-    break;
-  case kEntBlk:
-    if (const auto* e = At(jg.EntBlk, jg.EntBlkN, en.no)) Block(*e);
-    break;
-  case kEntSld2:
-    if (const auto* e = At(jg.EntSld2, jg.EntSld2N, en.no)) {
-      const double xy[] = {e->x1, e->y1, e->x2, e->y2};
-      Polygon(e->att, e->Color, xy, 2);
-    }
-    break;
-  case kEntSld3:
-    if (const auto* e = At(jg.EntSld3, jg.EntSld3N, en.no)) {
-      const double xy[] = {e->x1, e->y1, e->x2, e->y2, e->x3, e->y3};
-      Polygon(e->att, e->Color, xy, 3);
-    }
-    break;
-  case kEntSld4:
-    if (const auto* e = At(jg.EntSld4, jg.EntSld4N, en.no)) {
-      const double xy[] = {e->x1, e->y1, e->x2, e->y2, e->x3, e->y3, e->x4, e->y4};
-      Polygon(e->att, e->Color, xy, 4);
-    }
-    break;
-  case kEntSldC:
-  case kEntSldE: {
-    const auto* e =
-        en.yn == kEntSldC ? At(jg.EntSldC, jg.EntSldCN, en.no) : At(jg.EntSldE, jg.EntSldEN, en.no);
-    if (e)
-      RoundSolid(e->att, e->Color, {e->cx, e->cy, e->cr, e->he, e->ka}, e->sa, e->da, e->fl, 0);
-    break;
-  }
-  case kEntSldO:
-  case kEntSldG: {
-    const auto* e =
-        en.yn == kEntSldO ? At(jg.EntSldO, jg.EntSldON, en.no) : At(jg.EntSldG, jg.EntSldGN, en.no);
-    if (e) {
-      // A ring needs its inner radius; a zero one is not "no ring" here.
-      if (!(e->ri > kTiny))
-        Skip();
-      else
-        RoundSolid(e->att, e->Color, {e->cx, e->cy, e->cr, e->he, e->ka}, e->sa, e->da, 0, e->ri);
-    }
-    break;
-  }
-  default:
-    break;
-  }
-}
-
 void TPainter::Draw(const TJGdata& jg) {
   jg_ = &jg;
-  const int32_t n = std::clamp<int32_t>(jg.EntN, 0, static_cast<int32_t>(jg.EntNo.size()));
-  for (int32_t k = 0; k < n; ++k) Entity(jg.EntNo[static_cast<size_t>(k)]);
+  jg.VisitEnts(TOverloads{
+      [this](const TJwwEntLine& e) { Line(e); },
+      [this](const TJwwEntCircle& e) { Circle(e); },
+      [this](const TJwwEntArc& e) { Arc(e); },
+      [this](const TJwwEntText& e) { Text(e); },
+      [this](const TJwwEntPnt& e) { Dot(e.px, e.py, e.att.Col, "pt"); },
+      [this](const TJwwEntMark& e) { Dot(e.px, e.py, e.att.Col, "mk"); },
+      [this](const TJwwEntDim& e) { Dim(e); },
+      [this](const TJwwEntBlk& e) { Block(e); },
+      [this](const TJwwEntSld2& e) {
+        const double xy[] = {e.x1, e.y1, e.x2, e.y2};
+        Polygon(e.att, e.Color, xy, 2);
+      },
+      [this](const TJwwEntSld3& e) {
+        const double xy[] = {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3};
+        Polygon(e.att, e.Color, xy, 3);
+      },
+      [this](const TJwwEntSld4& e) {
+        const double xy[] = {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4};
+        Polygon(e.att, e.Color, xy, 4);
+      },
+      [this](const TJwwEntSldC& e) {
+        RoundSolid(e.att, e.Color, {e.cx, e.cy, e.cr, e.he, e.ka}, e.sa, e.da, e.fl, 0);
+      },
+      [this](const TJwwEntSldD& e) {
+        // A ring needs its inner radius; a zero one is not "no ring" here.
+        if (!(e.ri > kTiny))
+          Skip();
+        else
+          RoundSolid(e.att, e.Color, {e.cx, e.cy, e.cr, e.he, e.ka}, e.sa, e.da, 0, e.ri);
+      },
+  });
 }
 
 } // namespace

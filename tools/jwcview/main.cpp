@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include <JwwGaibu/Version.h>
+
 #include "Drawing.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
@@ -142,7 +144,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (a.version) {
-    std::printf("jwcview %s\n", JWCVIEW_VERSION);
+    std::printf("jwcview %s\n", JwwGaibu::kVersion);
     return 0;
   }
   try {
