@@ -138,18 +138,19 @@ void TWin32Dialog::CreateControls() {
   };
 
   // Created in tab order: the group's controls, the lists and fields of Panel1,
-  // then the buttons of Panel2. The two options form one group with the field
-  // and the list between them, so that checking one unchecks the other.
+  // then the buttons of Panel2. The two options come first in the group box and
+  // form a keyboard group of their own, which the radius field ends: Tab and the
+  // group's access key reach the checked option (it alone holds the tab stop),
+  // and the arrow keys move between the two options and check the one reached.
   AddControl(WC_BUTTONW, L"作図タイプ(&S)", BS_GROUPBOX | WS_GROUP, 0, gx, gy, 267, 78,
              IdGroupBox2);
   RadioButton1 =
       AddControl(WC_BUTTONW, L"半径値指定", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 0, gx + 8,
                  gy + 24, optionWidth(L"半径値指定"), optionHeight, IdRadioButton1);
-  Edit2 = AddControl(WC_EDITW, L"", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, gx + 8, gy + 48,
-                     65, 24, IdEdit2);
-  RadioButton2 =
-      AddControl(WC_BUTTONW, L"文字を囲む円", BS_AUTORADIOBUTTON | WS_TABSTOP, 0, gx + 128, gy + 24,
-                 optionWidth(L"文字を囲む円"), optionHeight, IdRadioButton2);
+  RadioButton2 = AddControl(WC_BUTTONW, L"文字を囲む円", BS_AUTORADIOBUTTON, 0, gx + 128, gy + 24,
+                            optionWidth(L"文字を囲む円"), optionHeight, IdRadioButton2);
+  Edit2 = AddControl(WC_EDITW, L"", ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP, WS_EX_CLIENTEDGE,
+                     gx + 8, gy + 48, 65, 24, IdEdit2);
   const DWORD listStyle = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
   ComboBox3 = AddControl(WC_COMBOBOXW, L"", listStyle, 0, gx + 184, gy + 48, 80, 200, IdComboBox3);
   ComboBox1 = AddControl(WC_COMBOBOXW, L"", listStyle | WS_GROUP, 0, 48, 8, 153, 300, IdComboBox1);
@@ -255,7 +256,13 @@ INT_PTR CALLBACK TWin32Dialog::DialogProc(HWND window, UINT message, WPARAM wPar
 bool TWin32Dialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
   switch (message) {
   case WM_COMMAND:
-    if (HIWORD(wParam) != BN_CLICKED || Form == nullptr || Closed) return false;
+    if (HIWORD(wParam) != BN_CLICKED) return false;
+    if (LOWORD(wParam) == IdRadioButton1 || LOWORD(wParam) == IdRadioButton2) {
+      // A click, the space bar or an arrow key checked an option.
+      OptionTabStop();
+      return false;
+    }
+    if (Form == nullptr || Closed) return false;
     if (LOWORD(wParam) == IdButton1) {
       Form->Button1Click();
       return true;
@@ -383,6 +390,20 @@ std::u16string TWin32Dialog::EditText(TEditId edit) const {
 void TWin32Dialog::CheckOption(TOptionId option) {
   CheckRadioButton(Window, IdRadioButton1, IdRadioButton2,
                    option == TOptionId::Enclose ? IdRadioButton2 : IdRadioButton1);
+  OptionTabStop();
+}
+
+// The checked option holds the group's tab stop, so that Tab, the access key
+// and the focus at start reach it.
+void TWin32Dialog::OptionTabStop() {
+  const bool enclose = EncloseChecked();
+  for (HWND option : {RadioButton1, RadioButton2}) {
+    if (option == nullptr) continue;
+    const LONG_PTR style = GetWindowLongPtrW(option, GWL_STYLE);
+    const bool checked = (option == RadioButton2) == enclose;
+    const LONG_PTR wanted = checked ? (style | WS_TABSTOP) : (style & ~LONG_PTR{WS_TABSTOP});
+    if (wanted != style) SetWindowLongPtrW(option, GWL_STYLE, wanted);
+  }
 }
 
 bool TWin32Dialog::EncloseChecked() const {

@@ -58,6 +58,7 @@ private:
   HWND AddControl(const wchar_t* className, const wchar_t* text, DWORD style, DWORD exStyle, int x,
                   int y, int width, int height, int id);
   HWND AddLabel(const wchar_t* text, int x, int y);
+  void OptionTabStop();
   void PaintPanels(HDC dc) const;
   RECT FrameRect() const;
   void PaintStatus();

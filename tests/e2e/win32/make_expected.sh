@@ -25,3 +25,7 @@ run second_start "$FIX/plain/JWC_TEMP.TXT" "$FIX/settings.dat" \
   --colour 4 --linetype 5 --width 40 --radius 7 --radius2 2 --radius3 3.5 --ok
 run cp932 "$FIX/cp932/JWC_TEMP.TXT" "$FIX/enclose.dat" --ok
 run utf8 "$FIX/utf8/JWC_TEMP.TXT" "$FIX/enclose.dat" --ok
+run keyboard_enclose "$FIX/plain/JWC_TEMP.TXT" - --enclose --round 2 --ok
+run keyboard_fixed "$FIX/plain/JWC_TEMP.TXT" "$FIX/enclose.dat" --fixed --radius 4.5 --ok
+run minimised "$FIX/plain/JWC_TEMP.TXT" "$FIX/settings.dat" --ok
+run no_radius "$FIX/plain/JWC_TEMP.TXT" - --radius 7 --ok

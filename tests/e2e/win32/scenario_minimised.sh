@@ -1,6 +1,7 @@
 #!/bin/bash
 # OK through its access key (Alt+Y) while the window is minimised: the run goes
-# through, and the settings keep the place the window has when restored, not the
+# through with the stored choices (the commands the console front end writes for
+# them), and the settings keep the place the window has when restored, not the
 # place of the minimised window.
 set -u
 . "$(dirname "$0")/lib.sh"
@@ -17,7 +18,8 @@ e2e_screenshot minimised
 xdotool mousemove 790 590
 keys alt+y
 e2e_wait_exit 20
-cmp -s "$E2E_SCRATCH/JWC_TEMP.TXT" "$PLAIN" && fail "OK while minimised wrote no commands"
+same_bytes "$E2E_SCRATCH/JWC_TEMP.TXT" "$E2E_FIXTURES/expected/minimised_JWC_TEMP.TXT" \
+  "OK while minimised wrote other commands than the console front end"
 # Nothing else changed, so the settings are written back as they were read.
 same_bytes "$E2E_SCRATCH/mojicircle.dat" "$SETTINGS" \
   "OK while minimised stored another window position"

@@ -1,7 +1,8 @@
 #!/bin/bash
-# Radius 0 with the fixed-radius option, Enter: the message box appears, Enter
-# closes it, the dialog stays open with the focus in the radius field; then the
-# Cancel button (Alt+N) closes it without a run.
+# Radius 0.0 with the fixed-radius option, Enter: the message box appears, Enter
+# closes it, the dialog stays open with the focus in the radius field and its text
+# selected; the radius typed then replaces it (appended it would read 0.07), and
+# Enter runs with it: the commands the console front end writes for radius 7.
 set -u
 . "$(dirname "$0")/lib.sh"
 e2e_init no_radius "$@"
@@ -10,7 +11,7 @@ PLAIN="$E2E_FIXTURES/plain/JWC_TEMP.TXT"
 e2e_prepare "$PLAIN"
 e2e_start
 keys Tab
-typed 0
+typed 0.0
 keys Return
 e2e_wait_windows 2 10 || fail "no message box"
 e2e_screenshot message
@@ -18,11 +19,14 @@ keys Return
 e2e_wait_windows 1 10 || fail "the message box did not close"
 sleep 1
 e2e_running || fail "the dialog closed with the message"
-# The radius field has the focus again, its text selected: typing replaces it.
-typed 3
+[ ! -e "$E2E_SCRATCH/mojicircle.dat" ] || fail "the refused OK wrote a settings file"
+cmp -s "$E2E_SCRATCH/JWC_TEMP.TXT" "$PLAIN" || fail "the refused OK changed the exchange file"
+typed 7
 e2e_screenshot after
-keys alt+n
+keys Return
 e2e_wait_exit 20
-same_bytes "$E2E_SCRATCH/JWC_TEMP.TXT" "$PLAIN" "Cancel changed the exchange file"
-[ ! -e "$E2E_SCRATCH/mojicircle.dat" ] || fail "Cancel wrote a settings file"
+same_bytes "$E2E_SCRATCH/JWC_TEMP.TXT" "$E2E_FIXTURES/expected/no_radius_JWC_TEMP.TXT" \
+  "the radius typed after the message did not reach the radius field"
+same_bytes "$E2E_SCRATCH/mojicircle.dat" "$E2E_FIXTURES/expected/no_radius_mojicircle.dat" \
+  "the settings file differs from the console front end's"
 note "passed"
