@@ -217,6 +217,29 @@ struct TEntOverrides {
   int32_t SolidRGB = 0;
 };
 
+// The box of a text record, as the circle tool finds the centre of a text: it starts
+// at the start point (x1, y1), runs along the text's direction (the angle of the
+// vector (x2, y2); a zero vector counts as angle 0) for the length of the text, and
+// across it, to the left of the direction, for the character height mh. The length
+// is TextRunLength(st, mw, md): half-width characters count half, and the spacing md
+// follows every character, the last one included. The base-point code cc plays no
+// part: (x1, y1) is always the corner the text runs from.
+// Units: the start point is in the file's units, paper millimetres when the file
+// holds "bz" (Zusun), otherwise the drawing's own units; the sizes mw, mh and md are
+// added as they are stored, with no scale. (The circle tool multiplies only the
+// radii entered in its dialog, which are paper millimetres, by the scale of the
+// current layer group, LGrpScale[CurLGrp], when the file is not in paper millimetres.)
+struct TTextBox {
+  double x1 = 0, y1 = 0; // the start point, the corner the text runs from
+  double x2 = 0, y2 = 0; // the end of the run along the baseline
+  double x3 = 0, y3 = 0; // the far corner, across the box from the start point
+  double x4 = 0, y4 = 0; // the start point moved across the text by the height
+  double cx = 0, cy = 0; // the centre: halfway from the start point to the far corner
+  double len = 0;        // the length along the text
+  double ang = 0;        // the direction in radians, 0 up to below 2 pi
+};
+TTextBox TextBox(const TJwwEntText& t);
+
 // Several lambdas as one visitor for TJGdata::VisitEnts:
 //   jg.VisitEnts(TOverloads{[](const TJwwEntLine& l) {...}, [](const TJwwEntText& t) {...}});
 template <class... F> struct TOverloads : F... { using F::operator()...; };

@@ -36,15 +36,13 @@ double RoundUpToStep(double r, int32_t tm1) {
 }
 
 TTextCircle TextCircle(const JwwGaibu::TJwwEntText& t, int32_t stp, int32_t tm1, double r1) {
-  const double a = LineAngle(t.x2, t.y2);
-  const double len = TextRunLength(t.st, t.mw, t.md);
-  const double ex = RotateX(len, t.mh, 0, 0, a) + t.x1;
-  const double ey = RotateY(len, t.mh, 0, 0, a) + t.y1;
+  const JwwGaibu::TTextBox box = JwwGaibu::TextBox(t);
   TTextCircle c;
-  c.cx = (t.x1 + ex) / 2;
-  c.cy = (t.y1 + ey) / 2;
+  c.cx = box.cx;
+  c.cy = box.cy;
   c.r = r1;
-  if (stp == 1) c.r = RoundUpToStep(PointDistance(0, 0, len, t.mh) / 2, tm1);
+  // Half the box's diagonal, in the units of the text's sizes.
+  if (stp == 1) c.r = RoundUpToStep(PointDistance(0, 0, box.len, t.mh) / 2, tm1);
   return c;
 }
 

@@ -15,7 +15,7 @@ struct TTextCircle {
 // dropped. Any other index leaves r as it is.
 double RoundUpToStep(double r, int32_t tm1);
 
-// The box of t runs from its start point along the text's direction for the
-// length of the text and across it for the character height. stp 1: the
-// circle enclosing the box, rounded by tm1; any other stp: the radius r1.
+// The centre of the box of t (JwwGaibu::TextBox), and the radius drawn there.
+// stp 1: the circle enclosing the box, rounded by tm1; any other stp: the
+// radius r1.
 TTextCircle TextCircle(const JwwGaibu::TJwwEntText& t, int32_t stp, int32_t tm1, double r1);

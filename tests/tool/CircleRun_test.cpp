@@ -7,6 +7,7 @@
 
 #include "CircleRun.h"
 #include "FakeDialog.h"
+#include "MyFunc.h"
 #include "Unit1.h"
 
 using JwwGaibu::TJGdata;
@@ -244,6 +245,27 @@ TEST(RunGaibuProc, ManyCentresAcrossTheListsBlocks) {
     for (int i = 0; i < 250; ++i) t.AddText(Text(u"", i * 0.5 + pass * 1e-11, 0, 1, 0, 0, 0, 0));
   t.form.RunGaibuProc();
   EXPECT_EQ(t.Circles().size(), 250u);
+}
+
+TEST(RunGaibuProc, DrawsAtTheCentresOfTheTextBoxes) {
+  TRun t;
+  t.form.r1 = 1;
+  // Turned, mixed-width, far-off and dimension texts: the centres the run writes are
+  // those of JwwGaibu::TextBox, to the last digit written.
+  const TJwwEntText texts[] = {Text(u"ABC", 3, -2, std::sqrt(3.0), 1, 2, 1.5, 0.5),
+                               Text(u"文字a", 0.1, 0.7, -1, -3, 3.3, 2.2, 0.7),
+                               Text(u"\U00020BB7x", 1e5, -3e4, 0.2, 0.9, 7, 7, 0)};
+  const TJwwEntText dim = Text(u"12.5", -7, 3, 1, -1, 2.5, 2.5, 0);
+  std::vector<std::u16string> expected;
+  for (const TJwwEntText& x : texts) t.AddText(x);
+  t.AddDimText(dim);
+  for (const TJwwEntText& x : {texts[0], texts[1], texts[2], dim}) {
+    const JwwGaibu::TTextBox b = JwwGaibu::TextBox(x);
+    expected.push_back(u"ci " + MyFunc::FloatToText(b.cx) + u" " + MyFunc::FloatToText(b.cy) +
+                       u" 1");
+  }
+  t.form.RunGaibuProc();
+  EXPECT_EQ(t.Circles(), expected);
 }
 
 } // namespace
