@@ -17,15 +17,31 @@ cmake --preset asan >/dev/null
 cmake --build --preset asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan -j"$jobs"
 
-step "fuzzing smoke run (60 s)"
+step "fuzzing smoke run (120 s shared by every target)"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$jobs"
-for fuzzer in build/fuzz/fuzz/*_fuzz; do
-  [ -x "$fuzzer" ] || continue
+# A target with its own folder under fuzz/corpus starts from it; the others start
+# from the exchange files at the top of fuzz/corpus. A target's fuzz/<name>.dict is
+# its dictionary. A finding stops the run (pipefail) and leaves its input in
+# build/fuzz/findings.
+fuzzers=()
+for f in build/fuzz/fuzz/*_fuzz; do [ -x "$f" ] && fuzzers+=("$f"); done
+per=$((120 / ${#fuzzers[@]}))
+[ "$per" -ge 10 ] || per=10
+mkdir -p build/fuzz/findings
+for fuzzer in "${fuzzers[@]}"; do
   name=$(basename "$fuzzer")
   corpus=$(mktemp -d)
-  [ -d "fuzz/corpus" ] && cp -r fuzz/corpus/. "$corpus/"
-  "$fuzzer" -max_total_time=60 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "$corpus" 2>&1 | tail -n 15
+  if [ -d "fuzz/corpus/$name" ]; then
+    cp -r "fuzz/corpus/$name/." "$corpus/"
+  else
+    find fuzz/corpus -maxdepth 1 -type f -exec cp {} "$corpus/" \;
+  fi
+  dict=()
+  [ -f "fuzz/$name.dict" ] && dict=(-dict="fuzz/$name.dict")
+  echo "--- $name, $per s"
+  "$fuzzer" -max_total_time="$per" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix=build/fuzz/findings/ "${dict[@]}" "$corpus" 2>&1 | tail -n 8
   rm -rf "$corpus"
 done
 

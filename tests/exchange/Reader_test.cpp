@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ModelDiff.h"
 #include "Reader.h"
 #include "ReaderTest.h"
 
@@ -299,16 +300,21 @@ TEST_F(ReaderTest, IndicatedPointMarkOfTheNextEntity) {
 }
 
 TEST_F(ReaderTest, LinesThatMatchNothingChangeNothing) {
-  const TJwwWriterState before = jg.GetWriterState();
-  Parse({u"", u"   ", u"\"", u"xyz", u"1 2 3", u"1 2 3 4 5", u"ci 0 0 5 0", u"BL 1 2",
-         u"sl 1 2 3 4 5 6 7", u"sc 1 2 3 4 5 6 7", u"pt 1 2 3 4", u"ch 1 2 3 4", u"LG1", u"Z1",
-         u"PL"});
-  EXPECT_EQ(jg.EntN, 0);
-  const TJwwWriterState after = jg.GetWriterState();
-  EXPECT_EQ(after.w_LGrp, before.w_LGrp);
-  EXPECT_EQ(after.w_Attr, before.w_Attr);
-  EXPECT_EQ(after.w_CrvNo, before.w_CrvNo);
-  EXPECT_TRUE(after.w_FlgLGrp);
+  // Also on a model that is no longer fresh: capture flags cleared, a curve group
+  // and an attribute bit open.
+  for (const bool fresh : {true, false}) {
+    SCOPED_TRACE(fresh ? "fresh model" : "after some lines");
+    if (!fresh) Parse({u"lg3 1", u"lc5", u"pl", u"z2", u"0 0 1 1"});
+    const TJGdata before = jg;
+    Parse({u"", u"   ", u"\"", u"xyz", u"1 2 3", u"1 2 3 4 5", u"ci 0 0 5 0", u"BL 1 2",
+           u"sl 1 2 3 4 5 6 7", u"sc 1 2 3 4 5 6 7", u"pt 1 2 3 4", u"ch 1 2 3 4", u"LG1", u"Z1",
+           u"PL", u"hs 1 2", u"hp 1", u"hk", u"\t\t"});
+    EXPECT_EQ(TModelDiff::Of(before, jg), "");
+  }
+  // And the comparison sees a line that does match.
+  const TJGdata before = jg;
+  P::ParseTempLine(jg, u"z1");
+  EXPECT_EQ(TModelDiff::Of(before, jg), "w_Attr: 0 vs 1");
 }
 
 TEST_F(ReaderTest, HostileLinesReadWithoutHarm) {

@@ -1,0 +1,66 @@
+// Lines straight into the line parser, no file: the bytes are read as UTF-8 and
+// split at the line breaks. The model must keep every rule of its own (counts,
+// growth, order list, ranges, no control units in texts).
+//
+// One model serves every input, emptied by DataInit (a new model per input would
+// cost more than the parsing). For one input in 64, chosen by its first
+// byte, the lines are also read into a new model, and the reused one must come out
+// exactly the same: what DataInit leaves behind shows there.
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "../tests/exchange/ModelDiff.h"
+#include "../tests/exchange/Probe.h"
+#include "JwwGaibu.h"
+#include "ModelInvariants.h"
+#include "TextFile.h"
+
+namespace {
+
+using JwwGaibu::TJGdata;
+using JwwGaibu::TJGdataProbe;
+
+void ParseAll(TJGdata& jg, std::u16string_view text) {
+  MyFunc::ForEachLine(text,
+                      [&jg](std::u16string_view line) { TJGdataProbe::ParseTempLine(jg, line); });
+}
+
+} // namespace
+
+// The arrays of 1000 records come and go with every input: keep them in the heap
+// instead of mapping and unmapping them each time.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::u16string text =
+      MyFunc::Utf8ToUtf16(std::string_view(reinterpret_cast<const char*>(data), size));
+  static TJGdata reused;
+  const bool twice = size > 0 && (data[0] & 0x3F) == 0;
+  for (int pass = twice ? 2 : 1; pass > 0; --pass) {
+    reused.DataInit();
+    std::fill(std::begin(reused.RGB), std::end(reused.RGB), 0); // DataInit keeps the table
+    ParseAll(reused, text);
+  }
+  JwwFuzz::CheckModel(reused);
+  if (twice) {
+    TJGdata fresh;
+    ParseAll(fresh, text);
+    const std::string diff = JwwGaibu::TModelDiff::Of(fresh, reused);
+    if (!diff.empty()) {
+      std::fprintf(stderr, "DataInit left a trace: %s\n", diff.c_str());
+      std::abort();
+    }
+  }
+  return 0;
+}
