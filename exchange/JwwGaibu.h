@@ -203,8 +203,9 @@ struct TEntOverrides {
   // Line type of lines, circles, arcs and dimensions.
   int32_t Ltp = kKeep;
   // Line width of lines, circles, arcs, points, markers, dimensions, two-point solids
-  // and "se" solids (kinds 9 and 13); the other solids write no width. -1 is kKeep
-  // here: the host's current width cannot be asked for by name.
+  // and "se" solids (kinds 9 and 13); the other solids write no width, and no kind
+  // does when the file had no width line (WidF false). -1 is kKeep here: the host's
+  // current width cannot be asked for by name.
   int32_t Wid = kKeep;
   // Text colour of texts and dimension texts. A recoloured text is written as text
   // kind 0 ("cn0 ") with its own width, height and spacing, whatever its kind was.
@@ -216,6 +217,13 @@ struct TEntOverrides {
   // keep value; with Col anything but 10 it is not looked at.
   int32_t SolidRGB = 0;
 };
+
+// The exchange file beside the running program, where the host writes it before it
+// starts a tool: the program's folder + "JWC_TEMP.TXT", on Windows and on POSIX
+// systems alike. Empty when the system cannot tell the program's folder; reading an
+// empty name leaves the model empty.
+//   jg.OpenTempFile(JwwGaibu::TempFilePath());
+std::u16string TempFilePath();
 
 // The box of a text record, as the circle tool finds the centre of a text: it starts
 // at the start point (x1, y1), runs along the text's direction (the angle of the
@@ -368,6 +376,32 @@ public:
   void SendMem(std::u16string_view s);
   void S_Comment(std::u16string_view s);
   void S_Area();
+  // The state commands. Each writes its line only when the value differs from the one
+  // it last wrote, or when it is the first of its kind since S_Init; the host then
+  // draws the entity commands that follow in that state.
+  // mode (S_Col, S_Ltp, S_Mjs's colour, S_PCol): 1 means the value is a position in
+  // the circle tool's dialog list and is first turned into the host's number:
+  //   colour:    0 or below the host's current colour CurCol; 1..9 themselves;
+  //              10 and above + 91 (10 is "SXF-1", colour 101);
+  //   line type: 0 or below the host's current line type CurLtp; 1..9 themselves;
+  //              10..18 + 1 (11..19); 19 and above + 12 (19 is "SXF-1", type 31).
+  // Any other mode (0 is the usual one) means the value is the host's own number.
+  // Out-of-range values are never refused; what they write:
+  //   S_LGrp, S_Lay: any value, in upper-case hexadecimal; a negative one as its
+  //     eight two's-complement digits (-1 writes "lgFFFFFFFF"). S_LGrp also makes the
+  //     next S_Lay write, changed or not.
+  //   S_Col, S_Ltp, S_PCol: any number as it is (colour 400 writes "lc400").
+  //   S_Wid: -1 is the host's current width CurWid; then below 0 or above 30000 is
+  //     0. Writes nothing at all when the file had no width line (WidF false).
+  //   S_Mjs: kinds 1..10 write "cn<kind>" and ignore the sizes and colour; kind 0
+  //     writes "cn0 <mw> <mh> <md> <col>"; any other kind is the host's current kind
+  //     CurMjs, with the host's current sizes and colour when that is 0.
+  //   S_Mbs: outside 0..8 is 0.  S_Font: empty or "<>" is the host's font CurFont.
+  //   S_SCol: outside 0..16777215 is 0; S_SColRGB: a component outside 0..255 is 0.
+  //     Both write "lc10 <r + g*256 + b*65536>" and count as line colour 10, so a
+  //     following S_Col(10, 0) writes nothing.
+  //   S_Attr: "z1".."z5" for the bits 1, 2, 4, 8 (only without 16) and 16; other
+  //     bits are dropped; written on every call, with no memory of the last.
   void S_LGrp(int32_t lgrp);
   void S_Lay(int32_t lay);
   void S_Col(int32_t col, int32_t mode);
@@ -384,6 +418,22 @@ public:
   void S_Attr(int32_t at1, int32_t at2, int32_t at3, int32_t at4, int32_t at5);
 
   // --- entity commands ---
+  // One line each (S_Dim three), in the state set before them; coordinates are
+  // written as given, in the file's units. A degenerate entity writes nothing and
+  // says nothing: points within 1e-10 of each other in x and in y, a radius of 1e-10
+  // or less, a flatness h within 1e-10 of 0, a blank text.
+  // S_Text(no, x1, y1, x2, y2, m): (x1, y1) is the start point and (x2, y2) the
+  // text's DIRECTION, a vector, not an end point: only its angle counts, and (0, 0)
+  // writes nothing. no picks the keyword: 1 "cv", 2 "cs", 3 "cr", 4 "co", 5 "cp",
+  // 6 "ct", 7 "ck", 8 "cz", 9 "c2", any other "ch". m is written as it is, blanks
+  // included, but a text of only blanks, full-width blanks and control characters
+  // writes nothing. The size, kind and font come from S_Mjs and S_Font.
+  // S_Dim: the dimension line, then the text's start point and direction as for
+  // S_Text; a blank text is replaced by the line's length.
+  // S_Mark: a code outside -7..11 writes -3, a factor of 0 writes 1.
+  // S_SolidC takes the codes 100, 5, 0, -1; S_SolidD 100 and 0; S_SolidO and
+  // S_SolidG need 0 < ri < r. S_Solid4 with two equal neighbouring corners writes
+  // a triangle, with equal opposite corners (1 and 3, 2 and 4) nothing.
   void S_Line(double x1, double y1, double x2, double y2);
   void S_PLineStart();
   void S_PLineEnd();
@@ -445,6 +495,13 @@ public:
   bool S_EntAllp(const TEntOverrides& o);
 
   // --- adding entities to the model ---
+  // The setters choose the attributes of the entities added after them. mode as for
+  // S_Col: 1 maps a dialog list position, any other value takes the host's number.
+  // A_LGrp and A_Lay store any value; A_Wid, A_Mbs, A_Font, A_SCol, A_SColRGB and
+  // A_Attr replace out-of-range values as their S_ commands do; A_Mjs takes the
+  // host's current kind for a kind outside 0..10. Nothing is written: S_EntAll
+  // writes the added entities with the rest. The adders refuse what the entity
+  // commands would not write; A_Text's (ax2, ay2) is a direction, as for S_Text.
   void A_LGrp(int32_t lgrp);
   void A_Lay(int32_t lay);
   void A_Col(int32_t col, int32_t mode);

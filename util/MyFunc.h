@@ -58,6 +58,11 @@ bool FileExistsSafe(std::u16string_view fn);
 bool DeleteFileSafe(std::u16string_view fn);
 // True while the Escape key is held down (always false without a window system).
 bool EscPressed();
+// The full path of the running program's file; empty when the system cannot tell
+// (on POSIX systems it is read from /proc/self/exe).
+std::u16string ProgramFile();
+// The folder of ProgramFile() with its trailing separator; empty when unknown.
+std::u16string ProgramFolder();
 
 // --- plane geometry and text runs --------------------------------------------
 

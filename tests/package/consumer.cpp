@@ -1,7 +1,8 @@
 // A tool as an author writes it against the installed package: reads an exchange
 // file (if one is given), adds a text, draws one circle, then prints the commands,
 // the number of texts as the count-sized view and the visitor see them, the outcome
-// of writing everything back onto another layer, and the library's version.
+// of writing everything back onto another layer, the centre of the text's box, the
+// exchange file beside the program, and the library's version.
 #include <JwwGaibu/JwwGaibu.h>
 #include <JwwGaibu/MyFunc.h>
 #include <JwwGaibu/TextFile.h>
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
   JwwGaibu::TJGdata moved = jg; // the selection written back onto layer 5
   const bool done = moved.S_EntAll({.Lay = 5});
   std::printf("walk %s, %d lines\n", done ? "completed" : "stopped", moved.t_MemN);
+  const JwwGaibu::TTextBox box = JwwGaibu::TextBox(jg.Texts()[0]);
+  std::printf("box centre %g %g\n", box.cx, box.cy);
+  std::printf("%s\n", MyFunc::Utf16ToUtf8(JwwGaibu::TempFilePath()).c_str());
   std::printf("%s\n", JwwGaibu::kVersion);
   return 0;
 }

@@ -12,6 +12,7 @@
 
 #include "ConsoleDialog.h"
 #include "FormText.h"
+#include "MyFunc.h"
 #include "Options.h"
 #include "TextFile.h"
 #include "Unit1.h"
@@ -36,9 +37,9 @@ std::u16string ProgramPath(const TOptions& options, const char* argv0) {
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     return Utf8ToUtf16(dir + "/mojicircle");
   }
-  fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  if (ec || self.empty()) self = fs::absolute(fs::path(argv0), ec);
-  return Utf8ToUtf16(self.string());
+  const std::u16string self = MyFunc::ProgramFile();
+  if (!self.empty()) return self;
+  return Utf8ToUtf16(fs::absolute(fs::path(argv0), ec).string());
 }
 
 void Line(const char* label, const std::u16string& value) {

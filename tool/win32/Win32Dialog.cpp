@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "FormText.h"
+#include "MyFunc.h"
 #include "Unit1.h"
 
 namespace {
@@ -483,17 +484,4 @@ void TWin32Dialog::Close() {
   if (Window != nullptr) SendMessageW(Window, WM_CLOSE, 0, 0);
 }
 
-std::u16string TWin32Dialog::ProgramPath() const {
-  // Paths may be longer than MAX_PATH: grow the buffer until the name fits.
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) return {};
-    if (length < path.size()) {
-      path.resize(length);
-      return Narrow(path);
-    }
-    if (path.size() >= 65536) return {};
-    path.resize(path.size() * 2);
-  }
-}
+std::u16string TWin32Dialog::ProgramPath() const { return MyFunc::ProgramFile(); }
