@@ -12,6 +12,9 @@ cmake --preset default >/dev/null
 cmake --build --preset default -j"$jobs"
 ctest --preset default -j"$jobs"
 
+step "release packages: the Linux .tar.gz and .deb, unpacked and used"
+bash tests/package/release_linux.sh build/default
+
 step "AddressSanitizer + UndefinedBehaviorSanitizer build"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j"$jobs"
@@ -52,3 +55,6 @@ export WINEPREFIX="$PWD/build/wineprefix"
 cmake --preset mingw >/dev/null
 cmake --build --preset mingw -j"$jobs"
 ctest --preset mingw -j"$jobs"
+
+step "release package: the Windows zip, unpacked and run under Wine"
+bash tests/package/release_win64.sh build/mingw

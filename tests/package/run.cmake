@@ -2,11 +2,18 @@
 # the same compiler flags (a sanitizer build needs its runtime in the consumer too).
 # The package answers to its own major.minor version only: asking for a later one fails.
 # Consumers include <JwwGaibu/...>; nothing else is installed at the top of include/.
+# With PREFIX given (an unpacked release package), the consumer is built against it
+# instead.
 file(REMOVE_RECURSE ${WORK_DIR})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${WORK_DIR}/prefix
-                RESULT_VARIABLE rc)
-if(rc)
-  message(FATAL_ERROR "install failed: ${rc}")
+if(DEFINED PREFIX)
+  file(MAKE_DIRECTORY ${WORK_DIR})
+  file(CREATE_LINK ${PREFIX} ${WORK_DIR}/prefix SYMBOLIC)
+else()
+  execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${WORK_DIR}/prefix
+                  RESULT_VARIABLE rc)
+  if(rc)
+    message(FATAL_ERROR "install failed: ${rc}")
+  endif()
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${WORK_DIR}/build -G ${GENERATOR}
                         -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix

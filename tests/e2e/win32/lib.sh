@@ -4,6 +4,8 @@
 # process the test started.
 #
 # A scenario script sources this file and calls e2e_init NAME EXE FIXTURES OUT.
+# With E2E_IN_PLACE=1 the program runs in its own folder (an unpacked release, as
+# a user has it) instead of a copy in the scratch folder.
 
 CAPTION_PATTERN='^Kovex'
 
@@ -56,13 +58,15 @@ e2e_init() {
   export LC_ALL=ja_JP.UTF-8
   [ -f "$WINEPREFIX/.e2e-ready" ] || fail "the Wine prefix $WINEPREFIX is not initialised"
 
-  E2E_SCRATCH="$E2E_OUT/scratch/$E2E_NAME"
+  E2E_LOGS="$E2E_OUT/scratch/$E2E_NAME"
   E2E_SHOTS="$E2E_OUT/screenshots"
-  rm -rf "$E2E_SCRATCH"
-  mkdir -p "$E2E_SCRATCH" "$E2E_SHOTS" || fail "cannot make $E2E_SCRATCH"
+  rm -rf "$E2E_LOGS"
+  mkdir -p "$E2E_LOGS" "$E2E_SHOTS" || fail "cannot make $E2E_LOGS"
+  E2E_SCRATCH=$E2E_LOGS
+  if [ -n "${E2E_IN_PLACE:-}" ]; then E2E_SCRATCH=$(cd "$(dirname "$E2E_EXE")" && pwd); fi
 
   # A display of our own: Xvfb picks a free number and tells it through fd 3.
-  local displayFile="$E2E_SCRATCH/display"
+  local displayFile="$E2E_LOGS/display"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayFile" >/dev/null 2>&1 &
   XVFB_PID=$!
   local i
@@ -79,7 +83,8 @@ e2e_init() {
 # Usage: e2e_prepare EXCHANGE_FILE [SETTINGS_FILE]
 e2e_prepare() {
   rm -f "$E2E_SCRATCH/JWC_TEMP.TXT" "$E2E_SCRATCH/mojicircle.dat"
-  cp "$E2E_EXE" "$E2E_SCRATCH/mojicircle.exe" || fail "cannot copy the program"
+  [ "$E2E_EXE" -ef "$E2E_SCRATCH/mojicircle.exe" ] ||
+    cp "$E2E_EXE" "$E2E_SCRATCH/mojicircle.exe" || fail "cannot copy the program"
   cp "$1" "$E2E_SCRATCH/JWC_TEMP.TXT" || fail "cannot copy $1"
   if [ $# -ge 2 ]; then cp "$2" "$E2E_SCRATCH/mojicircle.dat" || fail "cannot copy $2"; fi
 }
@@ -88,7 +93,7 @@ e2e_prepare() {
 # does) and waits until its dialog is shown.
 e2e_start() {
   (cd "$E2E_SCRATCH" && exec wine explorer /desktop=e2e,800x600 mojicircle.exe) \
-    >>"$E2E_SCRATCH/wine.log" 2>&1 &
+    >>"$E2E_LOGS/wine.log" 2>&1 &
   APP_PID=$!
   e2e_wait_windows 1 40 || fail "the dialog did not appear"
   # Keys go to the window under the pointer: the Wine desktop, which hands

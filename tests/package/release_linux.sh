@@ -1,0 +1,58 @@
+#!/bin/bash
+# Makes the Linux release packages of a native build folder and tests them as a
+# tool author gets them: the .tar.gz holds what it should; the .deb, unpacked with
+# dpkg-deb, gives a consumer that builds and runs, and programs that start.
+# Usage: release_linux.sh BUILD_DIR
+set -euo pipefail
+BUILD=$(cd "$1" && pwd)
+SRC=$(cd "$(dirname "$0")/../.." && pwd)
+VERSION=$(sed -n 's/^#define JWWGAIBU_VERSION "\(.*\)"$/\1/p' "$BUILD/include/JwwGaibu/Version.h")
+[ -n "$VERSION" ] || { echo "FAIL: no version in $BUILD" >&2; exit 1; }
+fail() { echo "FAIL [release linux]: $*" >&2; exit 1; }
+
+rm -f "$BUILD"/jwwgaibu-*.tar.gz "$BUILD"/jwwgaibu_*.deb
+(cd "$BUILD" && cpack -G "TGZ;DEB" >cpack.log 2>&1) || { cat "$BUILD/cpack.log" >&2; fail "cpack failed"; }
+TGZ="$BUILD/jwwgaibu-$VERSION-Linux.tar.gz"
+DEB=$(ls "$BUILD"/jwwgaibu_"$VERSION"_*.deb 2>/dev/null | head -n1)
+[ -f "$TGZ" ] || fail "no $TGZ"
+[ -n "$DEB" ] || fail "no .deb for $VERSION"
+
+want="bin/mojicircle bin/jwcdump include/JwwGaibu/JwwGaibu.h include/JwwGaibu/MyFunc.h
+include/JwwGaibu/TextFile.h include/JwwGaibu/Version.h lib/libjwwgaibu.a lib/libmyfunc.a
+lib/cmake/JwwGaibu/JwwGaibuConfig.cmake lib/cmake/JwwGaibu/JwwGaibuConfigVersion.cmake
+lib/cmake/JwwGaibu/JwwGaibuTargets.cmake"
+[ -f "$BUILD/tools/jwcview/jwcview" ] && want="$want bin/jwcview"
+listing=$(tar -tzf "$TGZ")
+for f in $want; do
+  grep -qx "jwwgaibu-$VERSION-Linux/$f" <<<"$listing" || fail "the .tar.gz lacks $f"
+done
+
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+dpkg-deb -x "$DEB" "$WORK/root"
+[ "$(dpkg-deb -f "$DEB" Package)" = jwwgaibu ] || fail "the .deb is not called jwwgaibu"
+[ "$(dpkg-deb -f "$DEB" Version)" = "$VERSION" ] || fail "the .deb's version is not $VERSION"
+for f in $want; do
+  [ -e "$WORK/root/usr/$f" ] || fail "the .deb lacks /usr/$f"
+done
+# Every program starts and names the package's version (the console front end
+# once its --help lists --version).
+for program in mojicircle jwcdump jwcview; do
+  exe="$WORK/root/usr/bin/$program"
+  [ -x "$exe" ] || continue
+  help=$("$exe" --help) || fail "$program --help failed"
+  if [ "$program" = mojicircle ] && ! grep -q -- --version <<<"$help"; then
+    echo "note: $program has no --version yet; --help ran"
+    continue
+  fi
+  out=$("$exe" --version) || fail "$program --version failed"
+  [ "$out" = "$program $VERSION" ] || fail "$program --version printed '$out'"
+done
+cmake -DPREFIX="$WORK/root/usr" -DWORK_DIR="$WORK/consumer" -DCONSUMER_DIR="$SRC/tests/package" \
+  -DGENERATOR=Ninja -DCXX=g++ -DVERSION="$VERSION" -P "$SRC/tests/package/run.cmake" \
+  >"$WORK/consumer.log" 2>&1 ||
+  { cat "$WORK/consumer.log" >&2; fail "the consumer does not build or run against the unpacked .deb"; }
+
+ls -l "$TGZ" "$DEB" | awk '{print $5, $NF}'
+tar -tvzf "$TGZ" | awk '$3 > 0 {print $3, $6}'
+echo "release linux: passed"
