@@ -33,6 +33,11 @@ for word in "$VERSION" mojicircle.dat JWC_TEMP.TXT Esc 作図タイプ 半径2�
   grep -q "$word" "$TEXT" || fail "README.txt does not mention $word"
 done
 
+# The released copy keeps its version resource.
+MOJICIRCLE_EXE="$WORK/mojicircle.exe" WINEPREFIX="$BUILD/tests/e2e/win32/wineprefix" \
+  WINEDEBUG=-all wine "$BUILD/tests/e2e/win32/version_resource_test.exe" >"$WORK.version.log" 2>&1 ||
+  { cat "$WORK.version.log" >&2; fail "the released program's version resource is wrong"; }
+
 # One scenario with the program in the unpacked folder, as beside the host.
 E2E_IN_PLACE=1 bash "$SRC/tests/e2e/win32/scenario_ok.sh" "$WORK/mojicircle.exe" \
   "$SRC/tests/fixtures/win32" "$BUILD/tests/e2e/win32" || fail "the unpacked program failed"

@@ -1,11 +1,13 @@
-// What Windows shows in the properties of the built mojicircle.exe: its version
-// resource, read back through the system's own version API.
+// What Windows shows in the properties of the built mojicircle.exe (or of the one
+// named by the environment variable MOJICIRCLE_EXE, such as the released copy): its
+// version resource, read back through the system's own version API.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <JwwGaibu/Version.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -20,11 +22,14 @@ std::wstring Wide(const char* text) {
 class VersionResource : public testing::Test {
 protected:
   void SetUp() override {
+    const char* given = std::getenv("MOJICIRCLE_EXE");
+    const std::string exe = given != nullptr && *given != '\0' ? given : MOJICIRCLE_EXE;
+    const std::wstring path = Wide(exe.c_str());
     DWORD ignored = 0;
-    const DWORD size = GetFileVersionInfoSizeW(kExe, &ignored);
-    ASSERT_NE(size, 0u) << "no version resource in " << MOJICIRCLE_EXE;
+    const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
+    ASSERT_NE(size, 0u) << "no version resource in " << exe;
     Block.resize(size);
-    ASSERT_TRUE(GetFileVersionInfoW(kExe, 0, size, Block.data()));
+    ASSERT_TRUE(GetFileVersionInfoW(path.c_str(), 0, size, Block.data()));
   }
 
   std::wstring Value(const wchar_t* name) {
@@ -36,7 +41,6 @@ protected:
     return std::wstring(static_cast<const wchar_t*>(value), length > 0 ? length - 1 : 0);
   }
 
-  static constexpr const wchar_t* kExe = L"" MOJICIRCLE_EXE;
   std::vector<unsigned char> Block;
 };
 
