@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds mojicircle, runs it with the default settings on a copy of the bundled
-# exchange file, and prints the commands it wrote back for the host.
+# Builds mojicircle, writes the preview picture of the bundled exchange file
+# (build/example-preview.svg), runs it with the default settings on a copy of the
+# file, and prints the commands it wrote back for the host.
 #   bash examples/run-example.sh          the UTF-8 example (with the mark)
 #   bash examples/run-example.sh cp932    the same selection in code page 932
 set -euo pipefail
@@ -15,6 +16,11 @@ cmake --build --preset default --target mojicircle
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cp "$example" "$scratch/JWC_TEMP.TXT"
+
+# The picture of what OK will do, written before the run changes the file.
+preview="$PWD/build/example-preview.svg"
+build/default/tool/console/mojicircle --dir "$scratch" --preview "$preview" 2>/dev/null
+echo "--- preview of the run (selection and circles): $preview"
 
 echo "--- mojicircle --dir $scratch --ok   (on a copy of $example)"
 build/default/tool/console/mojicircle --dir "$scratch" --ok

@@ -48,6 +48,13 @@ TTextCircle TextCircle(const JwwGaibu::TJwwEntText& t, int32_t stp, int32_t tm1,
 
 void TForm1::RunGaibuProc() {
   if (!JG) return;
+  GaibuCommands();
+  Dialog.SetStatus(u"ファイル生成中です");
+  JG->SaveTempFile(ExchangeFile());
+}
+
+void TForm1::GaibuCommands() {
+  if (!JG) return;
   JwwGaibu::TJGdata& jg = *JG;
   // The dialog's values are paper millimetres; a drawing not kept in paper
   // millimetres takes them through the scale of its current layer group.
@@ -94,9 +101,6 @@ void TForm1::RunGaibuProc() {
   std::vector<T1pField>().swap(pnt);
   pnn = 0;
   pntIndex.Clear();
-
-  Dialog.SetStatus(u"ファイル生成中です");
-  jg.SaveTempFile(ExchangeFile());
 }
 
 void TForm1::PutCircles(double x, double y, double r) {

@@ -42,6 +42,9 @@ public:
   void OpenDatFile();
   void SaveDatFile();
   void RunGaibuProc();
+  // The run without its last step: the commands are in JG's command buffer, and
+  // the exchange file is not written.
+  void GaibuCommands();
 
 private:
   void PutCircles(double x, double y, double r);

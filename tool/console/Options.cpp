@@ -8,7 +8,7 @@ const char kUsage[] =
     "Usage: mojicircle [--dir DIR] [--colour N] [--linetype N] [--width TEXT]\n"
     "                  [--fixed | --enclose] [--round N]\n"
     "                  [--radius TEXT] [--radius2 TEXT] [--radius3 TEXT]\n"
-    "                  [--ok | --cancel]\n"
+    "                  [--ok | --cancel | --preview PICTURE.svg]\n"
     "\n"
     "Draws circles at the centre of every text and dimension text that the host\n"
     "put into JWC_TEMP.TXT, and writes them back into that file as commands.\n"
@@ -30,6 +30,9 @@ const char kUsage[] =
     "  --radius3 TEXT  third circle: radius increment, paper mm (empty or 0: none)\n"
     "  --ok            press OK: draw the circles and keep the settings\n"
     "  --cancel        press Cancel: leave both files as they are\n"
+    "  --preview PICTURE.svg\n"
+    "                  draw the selection and the circles OK would draw as an SVG\n"
+    "                  picture (- for standard output); both files stay as they are\n"
     "  --help          show this text\n"
     "\n"
     "The dialog starts with the settings of the last confirmed run; each flag\n"
@@ -37,7 +40,8 @@ const char kUsage[] =
     "terminal lets you change the controls and ends with OK or Cancel; when the\n"
     "input is not a terminal, the dialog's state is printed and nothing is written.\n"
     "\n"
-    "Exit status: 0 after a run or a cancel, 1 when OK finds no radius,\n"
+    "Exit status: 0 after a run, a cancel or a preview, 1 when OK finds no radius\n"
+    "or the preview cannot be written,\n"
     "2 for a usage error.\n";
 
 namespace {
@@ -125,6 +129,8 @@ bool ParseOptions(int argc, char** argv, TOptions& options, std::string& error) 
       good = flag(options.ok);
     else if (arg == "--cancel")
       good = flag(options.cancel);
+    else if (arg == "--preview")
+      good = text(options.preview);
     else if (arg == "--help" || arg == "-h")
       good = flag(options.help);
     else {
@@ -140,6 +146,10 @@ bool ParseOptions(int argc, char** argv, TOptions& options, std::string& error) 
   }
   if (options.ok && options.cancel) {
     error = "--ok and --cancel exclude each other";
+    return false;
+  }
+  if (options.preview && (options.ok || options.cancel)) {
+    error = "--preview excludes --ok and --cancel";
     return false;
   }
   return true;

@@ -12,6 +12,7 @@ struct TOptions {
   bool fixed = false, enclose = false;
   bool ok = false, cancel = false;
   bool help = false;
+  std::optional<std::string> preview; // --preview PICTURE.svg
 };
 
 // Parses argv. On a usage error returns false with a one-line message in error.

@@ -14,6 +14,7 @@
 #include "FormText.h"
 #include "MyFunc.h"
 #include "Options.h"
+#include "Preview.h"
 #include "TextFile.h"
 #include "Unit1.h"
 
@@ -195,7 +196,9 @@ int main(int argc, char** argv) {
   if (options.radius3) dialog.SetEditText(TEditId::Radius3, Utf8ToUtf16(*options.radius3));
 
   int status = kExitDone;
-  if (options.ok) {
+  if (options.preview) {
+    status = WritePreview(form, dialog, *options.preview);
+  } else if (options.ok) {
     form.Button1Click();
     // The radius check failed: the dialog stayed open; leave it as Cancel would.
     if (!dialog.closed) status = kExitNoRadius;

@@ -1,0 +1,45 @@
+#include "Preview.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "Drawing.h"
+
+int WritePreview(TForm1& form, TConsoleDialog& dialog, const std::string& path) {
+  form.Button1Click();
+  if (!dialog.closed || !form.JG) return 1; // no radius: the message is shown
+  form.GaibuCommands();
+  // The commands go through the reader, as the host would read them back.
+  JwwGaibu::TJGdata& jg = *form.JG;
+  std::u16string lines;
+  const auto n = static_cast<size_t>(std::max<int32_t>(0, jg.t_MemN));
+  for (size_t k = 0; k < n && k < jg.t_Mem.size(); ++k) {
+    lines += jg.t_Mem[k];
+    lines += u'\n';
+  }
+  JwwGaibu::TJGdata circles;
+  circles.ReadTempText(lines);
+  form.OKflag = false; // nothing is written back or saved
+
+  JwcView::TRenderOptions options;
+  options.overlayLabel = "circles OK would draw";
+  std::string svg;
+  JwcView::RenderSvg(jg, &circles, options, svg);
+
+  const bool toStdout = path == "-";
+  FILE* f = toStdout ? stdout : std::fopen(path.c_str(), "wb");
+  if (!f) {
+    std::fprintf(stderr, "mojicircle: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+    return 1;
+  }
+  bool ok = std::fwrite(svg.data(), 1, svg.size(), f) == svg.size();
+  ok = (toStdout ? std::fflush(f) == 0 : std::fclose(f) == 0) && ok;
+  if (!ok) {
+    std::fprintf(stderr, "mojicircle: cannot write %s\n", path.c_str());
+    if (!toStdout) std::remove(path.c_str());
+    return 1;
+  }
+  return 0;
+}
