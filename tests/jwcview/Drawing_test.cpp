@@ -134,8 +134,8 @@ TEST(Drawing, RotatedTextCellsLieAlongItsDirection) {
   for (size_t i = 0; i < 3; ++i) {
     double x = 0, y = 0;
     HostPoint(t, xs[i], t.Num("y"), x, y);
-    // Half the height to the left of the upward run.
-    EXPECT_NEAR(x, 8, 1e-12) << i;
+    // The baseline: 0.12 em to the left of the upward run, the em box's bottom.
+    EXPECT_NEAR(x, 10 - 0.12 * 4, 1e-12) << i;
     EXPECT_NEAR(y, 20 + centres[i], 1e-12) << i;
   }
 }
@@ -153,7 +153,7 @@ TEST(Drawing, TextCellsWidenWithTheCharacterWidth) {
     double x = 0, y = 0;
     HostPoint(t, xs[i], t.Num("y"), x, y);
     EXPECT_NEAR(x, centres[i], 1e-12);
-    EXPECT_NEAR(y, 1.5, 1e-12);
+    EXPECT_NEAR(y, 0.12 * 3, 1e-12);
   }
   // One em across the text's axis is a whole cell along the text.
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;

@@ -23,6 +23,8 @@ namespace {
 // coordinates, and the box of the drawing must stay finite.
 constexpr double kFar = 1e15;
 constexpr double kTiny = 1e-10;
+// The part of the em below the baseline in the Gothic fonts texts are set in.
+constexpr double kDescent = 0.12;
 
 bool Fine(double v) { return std::isfinite(v) && std::fabs(v) <= kFar; }
 template <class... T> bool Fine(double v, T... rest) { return Fine(v) && Fine(rest...); }
@@ -226,13 +228,15 @@ bool TPainter::Text(const TJwwEntText& e) {
 
   // The text's own axes: x along it in units of (character width / height), so
   // that a glyph one em wide fills a full cell; y down across it. The em is the
-  // character height, and the glyphs are centred in their cells.
+  // character height, each glyph is centred along its cell, and the em box fills
+  // the cell across: the Gothic fonts' em box reaches 0.88 em above the baseline
+  // and 0.12 em below, so the baseline lies 0.12 em above the cell's bottom.
   const double k = e.mw / e.mh;
   o_ << "<text class=\"f" << fonts.Index(e.fo) << '"';
   Colour("fill", EntityColour(*jg_, e.att.Col));
   o_ << " font-size=\"" << f.height << "\" transform=\"matrix(" << k * f.ux << ' ' << -k * f.uy
-     << ' ' << -f.vx << ' ' << f.vy << ' ' << f.x << ' ' << -f.y << ")\" y=\"" << -f.height / 2
-     << "\" x=\"";
+     << ' ' << -f.vx << ' ' << f.vy << ' ' << f.x << ' ' << -f.y << ")\" y=\""
+     << -kDescent * f.height << "\" x=\"";
   for (size_t i = 0; i < cells_.size(); ++i) {
     const double centre = (cells_[i].u + cells_[i].w / 2) * s / k;
     // A surrogate pair takes two units and so two positions; both are the cell's.
@@ -415,9 +419,8 @@ TRenderStats RenderSvg(const TJGdata& selection, const TJGdata* commands,
     << ".bk{stroke-width:6;stroke-linecap:square}\n.s2{stroke-width:3}\n";
   for (int32_t t = 2; t <= 9; ++t)
     o << ".t" << t << "{stroke-dasharray:" << DashPattern(t) << "}\n";
-  o << "text{dominant-baseline:central;text-anchor:middle;white-space:pre}\n"
-    << ".lb{font-family:sans-serif;font-size:" << label
-    << "px;dominant-baseline:auto;text-anchor:start}\n";
+  o << "text{text-anchor:middle;white-space:pre}\n"
+    << ".lb{font-family:sans-serif;font-size:" << label << "px;text-anchor:start}\n";
   const auto& fonts = painter.fonts.Names();
   for (size_t i = 0; i < fonts.size(); ++i) {
     o << ".f" << i << '{';
