@@ -1,6 +1,7 @@
 // Drawing a large exchange file: generates one of 1,000,000 entities (mixed kinds,
 // Japanese texts, UTF-8 with its mark, CR LF) unless a file is given, then times
-// OpenTempFile and RenderSvg on it (best of three each) and prints their ratio, and
+// OpenTempFile and RenderSvg on it (best of three each, in CPU time) and prints their
+// ratio, and
 // the picture's bytes per entity for the whole file and for a quarter of it.
 //
 //   Render_bench [--file PATH] [--entities N]
@@ -8,10 +9,10 @@
 // Goals: the picture in at most twice the read time; its size linear in the input
 // (the same bytes per entity for a quarter and for the whole).
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <string>
 
@@ -20,8 +21,6 @@
 #include "TextFile.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 void Nums(std::string& out, std::mt19937& rng, int n) {
   char buf[32];
@@ -96,12 +95,20 @@ bool Generate(const std::string& path, long entities) {
   return std::fclose(f) == 0 && ok;
 }
 
+// CPU seconds of this process: on a machine shared with other work the wall clock
+// measures the others too.
+double CpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
 template <class F> double Best(F&& f) {
   double best = 1e100;
   for (int k = 0; k < 3; ++k) {
-    const auto t0 = Clock::now();
+    const double t0 = CpuSeconds();
     f();
-    best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
+    best = std::min(best, CpuSeconds() - t0);
   }
   return best;
 }
@@ -132,11 +139,18 @@ int main(int argc, char** argv) {
   });
   std::string svg;
   JwcView::TRenderStats stats;
+  // The first picture into a fresh buffer, whose pages the system still has to
+  // hand over; the best of three then reuses that buffer.
+  const double cold = Best([&] {
+    std::string fresh;
+    JwcView::RenderSvg(jg, nullptr, {}, fresh);
+  });
   const double draw = Best([&] { stats = JwcView::RenderSvg(jg, nullptr, {}, svg); });
   std::printf("entities %d (drawn %lld, skipped %lld)\n", jg.EntN,
               static_cast<long long>(stats.drawn), static_cast<long long>(stats.skipped));
-  std::printf("OpenTempFile %.3f s, RenderSvg %.3f s: ratio %.2f (goal at most 2)\n", read, draw,
-              draw / read);
+  std::printf("OpenTempFile %.3f s, RenderSvg %.3f s (CPU): ratio %.2f (goal at most 2)\n", read,
+              draw, draw / read);
+  std::printf("RenderSvg into a fresh buffer %.3f s (CPU): ratio %.2f\n", cold, cold / read);
   std::printf("picture %.1f MB, %.1f bytes per entity\n", svg.size() / 1e6,
               static_cast<double>(svg.size()) / jg.EntN);
   if (generated) {

@@ -373,17 +373,31 @@ void TPainter::Draw(const TJGdata& jg) {
 
 TRenderStats RenderSvg(const TJGdata& selection, const TJGdata* commands,
                        const TRenderOptions& options, std::string& out) {
+  // One pass over the entities writes them and finds the drawing's box. The root
+  // element, which needs the box, goes into room kept for it before the drawing
+  // (blanks between the XML declaration and the root element are allowed), so the
+  // picture is written once, in out's own buffer, without a second copy of it.
+  constexpr size_t kHeadRoom = 640;
   TRenderStats stats;
-  TSvgOut body;
-  TPainter painter(selection, body, stats);
-  body << "<g id=\"selection\">\n";
+  TSvgOut o;
+  o.text.swap(out);
+  o.text.clear();
+  const int64_t entities =
+      std::max<int64_t>(0, selection.EntN) + (commands ? std::max<int64_t>(0, commands->EntN) : 0);
+  o.text.reserve(static_cast<size_t>(4096 + 112 * std::min<int64_t>(entities, 100000000)));
+  o << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  const size_t head = o.text.size();
+  o.text.append(kHeadRoom, ' ');
+
+  TPainter painter(selection, o, stats);
+  o << "<g id=\"selection\">\n";
   painter.Draw(selection);
-  body << "</g>\n";
+  o << "</g>\n";
   if (commands) {
-    body << "<g id=\"commands\">\n";
+    o << "<g id=\"commands\">\n";
     painter.overlay = kOverlayColour;
     painter.Draw(*commands);
-    body << "</g>\n";
+    o << "</g>\n";
   }
 
   // The drawing's box in the picture's axes (y down), with a margin.
@@ -402,16 +416,20 @@ TRenderStats RenderSvg(const TJGdata& selection, const TJGdata* commands,
   w += 2 * margin;
   h += 2 * margin + (legend ? 3.5 * label : 0);
 
-  const double px = std::max<int32_t>(options.sizePx, 16);
-  const double pw = std::max(1.0, std::round(w >= h ? px : px * w / h));
-  const double ph = std::max(1.0, std::round(h >= w ? px : px * h / w));
+  if (legend) {
+    const double lx = minX + margin, ly = minY + margin;
+    o << "<g id=\"legend\">\n<rect x=\"" << lx << "\" y=\"" << ly << "\" width=\"" << label
+      << "\" height=\"" << label << "\" fill=\"#000000\"/>\n<text class=\"lb\" x=\""
+      << lx + 1.5 * label << "\" y=\"" << ly + 0.9 * label << "\">selection</text>\n<rect x=\""
+      << lx << "\" y=\"" << ly + 1.5 * label << "\" width=\"" << label << "\" height=\"" << label
+      << "\" fill=\"" << kOverlayColour << "\"/>\n<text class=\"lb\" x=\"" << lx + 1.5 * label
+      << "\" y=\"" << ly + 2.4 * label << "\">";
+    o.Escaped(options.overlayLabel);
+    o << "</text>\n</g>\n";
+  }
 
-  TSvgOut o;
-  o.text.reserve(body.text.size() + 4096);
-  o << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" << pw << "\" height=\""
-    << ph << "\" viewBox=\"" << minX << ' ' << minY << ' ' << w << ' ' << h
-    << "\" xml:space=\"preserve\">\n<style>\n"
+  // The style sheet applies to the whole picture wherever it stands.
+  o << "<style>\n"
     << "path,circle{fill:none;stroke-width:1;vector-effect:non-scaling-stroke;"
        "stroke-linecap:round;stroke-linejoin:round}\n"
     << "path[fill]{stroke:none}\n"
@@ -427,21 +445,20 @@ TRenderStats RenderSvg(const TJGdata& selection, const TJGdata* commands,
     FontFamily(o, fonts[i]);
     o << "}\n";
   }
-  o << "</style>\n<rect x=\"" << minX << "\" y=\"" << minY << "\" width=\"" << w << "\" height=\""
-    << h << "\" fill=\"#ffffff\"/>\n";
-  o.text += body.text;
-  if (legend) {
-    const double lx = minX + margin, ly = minY + margin;
-    o << "<g id=\"legend\">\n<rect x=\"" << lx << "\" y=\"" << ly << "\" width=\"" << label
-      << "\" height=\"" << label << "\" fill=\"#000000\"/>\n<text class=\"lb\" x=\""
-      << lx + 1.5 * label << "\" y=\"" << ly + 0.9 * label << "\">selection</text>\n<rect x=\""
-      << lx << "\" y=\"" << ly + 1.5 * label << "\" width=\"" << label << "\" height=\"" << label
-      << "\" fill=\"" << kOverlayColour << "\"/>\n<text class=\"lb\" x=\"" << lx + 1.5 * label
-      << "\" y=\"" << ly + 2.4 * label << "\">";
-    o.Escaped(options.overlayLabel);
-    o << "</text>\n</g>\n";
-  }
-  o << "</svg>\n";
+  o << "</style>\n</svg>\n";
+
+  const double px = std::max<int32_t>(options.sizePx, 16);
+  const double pw = std::max(1.0, std::round(w >= h ? px : px * w / h));
+  const double ph = std::max(1.0, std::round(h >= w ? px : px * h / w));
+  TSvgOut root;
+  root << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" << pw
+       << "\" height=\"" << ph << "\" viewBox=\"" << minX << ' ' << minY << ' ' << w << ' ' << h
+       << "\" xml:space=\"preserve\">\n<rect x=\"" << minX << "\" y=\"" << minY << "\" width=\""
+       << w << "\" height=\"" << h << "\" fill=\"#ffffff\"/>\n";
+  if (root.text.size() <= kHeadRoom) // always: nine numbers of at most 24 characters
+    o.text.replace(head + kHeadRoom - root.text.size(), root.text.size(), root.text);
+  else
+    o.text.replace(head, kHeadRoom, root.text);
   out.swap(o.text);
   return stats;
 }
