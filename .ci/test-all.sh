@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
+# The code page 932 tests fail here instead of skipping where 932 is missing.
+export JWW_REQUIRE_CP932=1
 
 step() { printf '\n=== %s\n' "$*"; }
 

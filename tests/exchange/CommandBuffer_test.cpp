@@ -129,12 +129,10 @@ TEST_F(CommandBufferFile, EveryLineAsStoredWithCrLfInTheEncodingItWasRead) {
 
   jg.MojiCode = false; // the host's ANSI code page: Shift_JIS for the Japanese host
   jg.SaveTempFile(U16(fn));
-  if (MyFunc::Utf16ToAnsi(u"\u3042") == "\x82\xA0") {
-    EXPECT_EQ(ReadBytes(fn), "ch 0 0 1 0 \"\x82\xA0\"\"\r\nci 0 0 5\r\n\r\n h# trailing \r\n");
-  }
-
   EXPECT_EQ(jg.t_MemN, 4); // the buffer stays as it was
   EXPECT_EQ(jg.t_Mem[0], u"ch 0 0 1 0 \"\u3042\"\"");
+  JWW_NEED_CP932();
+  EXPECT_EQ(ReadBytes(fn), "ch 0 0 1 0 \"\x82\xA0\"\"\r\nci 0 0 5\r\n\r\n h# trailing \r\n");
 }
 
 TEST_F(CommandBufferFile, ALineBreakInsideALineNeverStartsACommandOfItsOwn) {

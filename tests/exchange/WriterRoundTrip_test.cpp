@@ -6,6 +6,7 @@
 #include "MyFunc.h"
 #include "Probe.h"
 #include "TextFile.h"
+#include "util/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -517,9 +518,8 @@ TEST_P(WriterRoundTrip, TheExchangeFileReadBackGivesTheSameEntities) {
                                                     "_" + std::to_string(std::random_device{}()));
   fs::create_directories(dir);
   const std::u16string fn = (dir / "JWC_TEMP.TXT").u16string();
-  for (const bool utf8 : {true, false}) {
+  const auto roundTrip = [&](bool utf8) {
     SCOPED_TRACE(utf8 ? "UTF-8" : "ANSI code page");
-    if (!utf8 && MyFunc::Utf16ToAnsi(u"\u3042") != "\x82\xA0") continue; // no Japanese code page
     TScenario sc(GetParam() * 2 + (utf8 ? 1 : 0), !utf8);
     sc.Run(400);
     sc.Writer().MojiCode = utf8;
@@ -528,9 +528,17 @@ TEST_P(WriterRoundTrip, TheExchangeFileReadBackGivesTheSameEntities) {
     r.OpenTempFile(fn);
     EXPECT_EQ(r.MojiCode, utf8);
     sc.Check(r);
-  }
-  std::error_code ec;
-  fs::remove_all(dir, ec);
+  };
+  roundTrip(true);
+  struct TRemove {
+    fs::path dir;
+    ~TRemove() {
+      std::error_code ec;
+      fs::remove_all(dir, ec);
+    }
+  } remove{dir};
+  JWW_NEED_CP932(); // the ANSI file holds Japanese texts
+  roundTrip(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WriterRoundTrip, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8));

@@ -2,8 +2,15 @@
 // Cancel and the close of the window.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <ostream>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/resource.h>
+#endif
 
 #include "FakeDialog.h"
 #include "Unit1.h"
@@ -300,26 +307,66 @@ TEST(FormClose, AFailedCheckThenCancelWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(t.Temp()));
 }
 
+// Makes every write of the settings file fail while it lives, also for a user with
+// full rights: off Windows, a limit of one byte on the size of any file this
+// process writes (the signal of a write beyond it is ignored, so the write just
+// fails); on Windows, the file held open by another handle that shares neither
+// writing nor deleting, so it can be neither replaced nor written in place.
+class TWritesFail {
+public:
+  explicit TWritesFail(const std::filesystem::path& file) {
+#ifdef _WIN32
+    handle_ = ::CreateFileW(file.wstring().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ok_ = handle_ != INVALID_HANDLE_VALUE;
+#else
+    (void)file;
+    oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    ok_ = ::getrlimit(RLIMIT_FSIZE, &old_) == 0;
+    rlimit one = old_;
+    one.rlim_cur = 1;
+    ok_ = ok_ && ::setrlimit(RLIMIT_FSIZE, &one) == 0;
+#endif
+  }
+  ~TWritesFail() {
+#ifdef _WIN32
+    if (ok_) ::CloseHandle(handle_);
+#else
+    if (ok_) ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldSignal_);
+#endif
+  }
+  TWritesFail(const TWritesFail&) = delete;
+  TWritesFail& operator=(const TWritesFail&) = delete;
+  bool Ok() const { return ok_; }
+
+private:
+  bool ok_ = false;
+#ifdef _WIN32
+  HANDLE handle_ = INVALID_HANDLE_VALUE;
+#else
+  rlimit old_{};
+  void (*oldSignal_)(int) = SIG_DFL;
+#endif
+};
+
 TEST(FormClose, ASettingsFileThatCannotBeWrittenKeepsThePreviousOne) {
   TToolFolder t;
   const std::string dat = kBom + "60\r\n70\r\n1\r\n1\r\n0\r\n0\r\n0\r\n5\r\n0\r\n0\r\n";
   WriteBytes(t.Dat(), dat);
   t.form.FormShow();
-  t.dialog.Edit(TEditId::Radius) = u"7";
+  t.dialog.Edit(TEditId::Radius) = u"7"; // differs from the 5 of the file
   t.form.Button1Click();
-  // A folder that refuses new files: the settings cannot be replaced.
-  namespace fs = std::filesystem;
-  fs::permissions(t.dir.path, fs::perms::owner_read | fs::perms::owner_exec,
-                  fs::perm_options::replace);
-  const bool refused = !std::ofstream(t.dir / "probe");
-  if (!refused) {
-    fs::permissions(t.dir.path, fs::perms::owner_all, fs::perm_options::replace);
+  {
+    TWritesFail fail(t.Dat());
+    ASSERT_TRUE(fail.Ok());
     t.form.FormClose();
-    GTEST_SKIP() << "the folder cannot be made read-only here (running with full rights)";
   }
-  t.form.FormClose();
-  fs::permissions(t.dir.path, fs::perms::owner_all, fs::perm_options::replace);
   EXPECT_EQ(ReadBytes(t.Dat()), dat);
+  for (const auto& e : std::filesystem::directory_iterator(t.dir.path)) { // no temporary left
+    const std::string name = e.path().filename().string();
+    EXPECT_TRUE(name == "mojicircle.dat" || name == "JWC_TEMP.TXT") << name;
+  }
 }
 
 TEST(FormClose, BeforeShowOrTwiceDoesNothing) {

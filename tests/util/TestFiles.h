@@ -12,9 +12,12 @@
 #include <system_error>
 #include <vector>
 
+#include <cstdlib>
+
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <iconv.h>
 #include <unistd.h>
 #endif
 
@@ -33,12 +36,33 @@ inline fs::path Fixture(std::string_view rel) {
   return fs::path(dir) / fs::path(std::string(rel));
 }
 
-// True where the ANSI code page is 932 (always off Windows, where 932 stands in).
-inline bool AnsiIs932() {
+// Why code page 932 is not the system's ANSI code page here, empty when it is. On
+// Windows that is the system's setting; elsewhere the library always reads and
+// writes 932 through iconv, so it is there when iconv has the converter.
+inline std::string Cp932Missing() {
 #ifdef _WIN32
-  return ::GetACP() == 932;
+  const UINT cp = ::GetACP();
+  return cp == 932 ? std::string() : "the ANSI code page is " + std::to_string(cp) + ", not 932";
 #else
-  return true;
+  const iconv_t cd = iconv_open("UTF-16LE", "CP932");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return "iconv has no CP932 converter";
+  iconv_close(cd);
+  return {};
+#endif
+}
+
+// Where the locale is Japanese, code page 932 must be there: a missing one is a
+// fault, not a reason to skip. CI asks the same with JWW_REQUIRE_CP932=1.
+inline bool Cp932Expected() {
+  if (const char* v = std::getenv("JWW_REQUIRE_CP932"); v && *v && std::string_view(v) != "0")
+    return true;
+#ifdef _WIN32
+  return PRIMARYLANGID(::GetSystemDefaultLangID()) == LANG_JAPANESE ||
+         PRIMARYLANGID(::GetUserDefaultLangID()) == LANG_JAPANESE;
+#else
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"})
+    if (const char* v = std::getenv(name); v && *v) return std::string_view(v).starts_with("ja");
+  return false;
 #endif
 }
 
@@ -102,3 +126,14 @@ private:
 };
 
 } // namespace TestFiles
+
+// The rest of the test runs only where code page 932 is the ANSI code page.
+// Elsewhere the test is skipped, and says why; where the locale is Japanese, or CI
+// requires it, it fails instead.
+#define JWW_NEED_CP932()                                                                           \
+  do {                                                                                             \
+    if (const std::string why_ = TestFiles::Cp932Missing(); !why_.empty()) {                       \
+      if (TestFiles::Cp932Expected()) FAIL() << why_ << ", and the locale requires it";            \
+      GTEST_SKIP() << why_;                                                                        \
+    }                                                                                              \
+  } while (0)

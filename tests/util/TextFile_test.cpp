@@ -46,16 +46,24 @@ const TReadCase kReadCases[] = {
     {"empty.txt", TTextEncoding::Ansi, {}, false},
 };
 
+void ExpectRead(const TReadCase& c) {
+  SCOPED_TRACE(c.file);
+  std::u16string text = u"stale";
+  TTextEncoding enc = TTextEncoding::Utf16BE;
+  ASSERT_TRUE(MyFunc::ReadTextFile(U16(Fixture(std::string("textfile/") + c.file)), text, enc));
+  EXPECT_EQ(enc, c.encoding);
+  EXPECT_EQ(MyFunc::SplitLines(text), c.lines);
+}
+
 TEST(ReadTextFile, DecodesEveryEncodingAndSplitsLines) {
-  for (const TReadCase& c : kReadCases) {
-    SCOPED_TRACE(c.file);
-    if (c.needs932 && !TestFiles::AnsiIs932()) continue;
-    std::u16string text = u"stale";
-    TTextEncoding enc = TTextEncoding::Utf16BE;
-    ASSERT_TRUE(MyFunc::ReadTextFile(U16(Fixture(std::string("textfile/") + c.file)), text, enc));
-    EXPECT_EQ(enc, c.encoding);
-    EXPECT_EQ(MyFunc::SplitLines(text), c.lines);
-  }
+  for (const TReadCase& c : kReadCases)
+    if (!c.needs932) ExpectRead(c);
+}
+
+TEST(ReadTextFile, DecodesCodePage932) {
+  JWW_NEED_CP932();
+  for (const TReadCase& c : kReadCases)
+    if (c.needs932) ExpectRead(c);
 }
 
 TEST(ReadTextFile, FailureLeavesTextAndEncodingAlone) {
@@ -333,16 +341,24 @@ const TWriteCase kWriteCases[] = {
     {"ansi no best fit", {u"¥‾〜−‖—¢£¬|\\～"}, false, "?????????|\\\x81\x60\r\n", true},
 };
 
-TEST(WriteTextFile, WritesEachEncodingWithCrLf) {
+void ExpectWrite(const TWriteCase& c) {
+  SCOPED_TRACE(c.name);
   TestFiles::TScratchDir dir;
-  for (const TWriteCase& c : kWriteCases) {
-    SCOPED_TRACE(c.name);
-    if (c.needs932 && !TestFiles::AnsiIs932()) continue;
-    const auto path = dir / "out.txt";
-    ASSERT_TRUE(MyFunc::WriteTextFile(U16(path), c.lines, c.utf8Bom));
-    EXPECT_EQ(TestFiles::ReadBytes(path), c.bytes);
-    EXPECT_EQ(dir.Listing(), "out.txt;"); // no temporary file left behind
-  }
+  const auto path = dir / "out.txt";
+  ASSERT_TRUE(MyFunc::WriteTextFile(U16(path), c.lines, c.utf8Bom));
+  EXPECT_EQ(TestFiles::ReadBytes(path), c.bytes);
+  EXPECT_EQ(dir.Listing(), "out.txt;"); // no temporary file left behind
+}
+
+TEST(WriteTextFile, WritesEachEncodingWithCrLf) {
+  for (const TWriteCase& c : kWriteCases)
+    if (!c.needs932) ExpectWrite(c);
+}
+
+TEST(WriteTextFile, WritesCodePage932) {
+  JWW_NEED_CP932();
+  for (const TWriteCase& c : kWriteCases)
+    if (c.needs932) ExpectWrite(c);
 }
 
 TEST(WriteTextFile, ReadsBackWhatItWrote) {
@@ -351,15 +367,18 @@ TEST(WriteTextFile, ReadsBackWhatItWrote) {
   Lines lines;
   for (int i = 0; i < 3000; ++i) lines.push_back(u"行 " + std::u16string(i % 7, u'x'));
   lines.push_back(u"");
-  for (bool utf8 : {true, false}) {
-    if (!utf8 && !TestFiles::AnsiIs932()) continue;
+  const auto roundTrip = [&](bool utf8) {
+    SCOPED_TRACE(utf8 ? "UTF-8" : "ANSI code page");
     ASSERT_TRUE(MyFunc::WriteTextFile(path, lines, utf8));
     std::u16string text;
     TTextEncoding enc{};
     ASSERT_TRUE(MyFunc::ReadTextFile(path, text, enc));
     EXPECT_EQ(enc, utf8 ? TTextEncoding::Utf8Bom : TTextEncoding::Ansi);
     EXPECT_EQ(MyFunc::SplitLines(text), lines);
-  }
+  };
+  roundTrip(true);
+  JWW_NEED_CP932();
+  roundTrip(false);
 }
 
 TEST(WriteTextFile, FailureKeepsTheOldFileAndLeavesNoTemporary) {
