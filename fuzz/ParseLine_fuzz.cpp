@@ -3,9 +3,10 @@
 // growth, order list, ranges, no control units in texts).
 //
 // One model serves every input, emptied by DataInit (a new model per input would
-// cost more than the parsing). For one input in 64, chosen by its first
-// byte, the lines are also read into a new model, and the reused one must come out
-// exactly the same: what DataInit leaves behind shows there.
+// cost more than the parsing). For one input in 64, chosen by a hash of all its
+// bytes (so that mutations do not keep landing on the costly comparison), the
+// lines are also read into a new model, and the reused one must come out exactly
+// the same: what DataInit leaves behind shows there.
 #include <malloc.h>
 
 #include <algorithm>
@@ -46,7 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::u16string text =
       MyFunc::Utf8ToUtf16(std::string_view(reinterpret_cast<const char*>(data), size));
   static TJGdata reused;
-  const bool twice = size > 0 && (data[0] & 0x3F) == 0;
+  uint32_t hash = 2166136261u;
+  for (size_t k = 0; k < size; ++k) hash = (hash ^ data[k]) * 16777619u;
+  const bool twice = (hash & 0x3F) == 0;
   for (int pass = twice ? 2 : 1; pass > 0; --pass) {
     reused.DataInit();
     std::fill(std::begin(reused.RGB), std::end(reused.RGB), 0); // DataInit keeps the table
