@@ -189,7 +189,8 @@ struct TJwwWriterState {
 // SolidRGB starts at kKeep, which keeps each entity's own value; any other value goes
 // to the state command as it is, whose own checks and mappings apply (Col -2 writes
 // "lc-2", Wid -2 writes width 0, Mbs 9 writes base point 0).
-//   jg.S_EntAllp({.Lay = 5, .Col = 5}); // the selection onto layer 5 in colour 5
+//   // the selection onto layer 5, lines and texts in colour 5:
+//   jg.S_EntAllp({.Lay = 5, .Col = 5, .TextCol = 5});
 inline constexpr int32_t kKeep = -1;
 struct TEntOverrides {
   // Layer group, for every kind written. Any value outside 0..15 keeps the entity's own.
