@@ -57,11 +57,11 @@ std::u16string WithoutLineBreaks(const std::u16string& s) {
 
 bool WriteLines(std::u16string_view fn, std::span<const std::u16string> lines, bool utf8Bom) {
   if (std::none_of(lines.begin(), lines.end(), HasLineBreak))
-    return MyFunc::WriteTextFile(fn, lines, utf8Bom);
+    return MyFunc::WriteTextFile(fn, lines, utf8Bom, MyFunc::TWriteMode::ReplaceOrInPlace);
   std::vector<std::u16string> clean;
   clean.reserve(lines.size());
   for (const std::u16string& s : lines) clean.push_back(HasLineBreak(s) ? WithoutLineBreaks(s) : s);
-  return MyFunc::WriteTextFile(fn, clean, utf8Bom);
+  return MyFunc::WriteTextFile(fn, clean, utf8Bom, MyFunc::TWriteMode::ReplaceOrInPlace);
 }
 
 } // namespace
@@ -71,7 +71,7 @@ void TJGdata::StopJwwGaibu() {
   std::vector<std::u16string>().swap(t_Mem);
 }
 
-bool TJGdata::SaveTempFile(std::u16string_view fn) {
+TSaveResult TJGdata::Save(std::u16string_view fn) {
   bool written = false;
   try {
     const size_t n = t_MemN > 0 ? std::min(static_cast<size_t>(t_MemN), t_Mem.size()) : 0;
@@ -84,10 +84,16 @@ bool TJGdata::SaveTempFile(std::u16string_view fn) {
   } catch (...) {
     written = false;
   }
+  if (written) return TSaveResult::Written;
   // The host reads this file back as drawing commands as soon as the tool ends:
   // a file left as it wrote it would give it its own selection back as new
-  // entities.
-  if (!written && MyFunc::FileExistsSafe(fn)) MyFunc::DeleteFileSafe(fn);
+  // entities, and a file written part-way would give it a part of the commands.
+  if (!MyFunc::FileExistsSafe(fn) || MyFunc::DeleteFileSafe(fn)) return TSaveResult::FailedDeleted;
+  return TSaveResult::FailedKept;
+}
+
+bool TJGdata::SaveTempFile(std::u16string_view fn) {
+  Save(fn);
   return false;
 }
 

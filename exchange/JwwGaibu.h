@@ -254,6 +254,30 @@ TTextBox TextBox(const TJwwEntText& t);
 template <class... F> struct TOverloads : F... { using F::operator()...; };
 template <class... F> TOverloads(F...) -> TOverloads<F...>;
 
+// What Open found. OpenTempFile reads the same way and gives false in every case.
+enum class TOpenResult {
+  Read,       // the file was read whole: its lines are in the model, MojiCode says
+              // whether it was UTF-8 with its mark
+  Missing,    // nothing of that name (or an empty name): the model is as it was,
+              // apart from MojiCode, which is false
+  Unreadable, // something of that name exists but could not be read whole (a
+              // folder, no permission, an I/O error part-way, memory running out):
+              // the model is as it was, apart from MojiCode, which is false; no line
+              // of the file was applied
+};
+
+// What Save did. SaveTempFile writes the same way and gives false in every case.
+// The host reads the file back as drawing commands as soon as the tool ends, so a
+// file left as the host wrote it would give it its own selection back as new
+// entities: a failed write deletes the file.
+enum class TSaveResult {
+  Written,       // the file holds the command lines (or "hq" for an empty buffer)
+  FailedDeleted, // the lines could not be written, and no file is left at that path
+                 // (it was deleted, or there was none)
+  FailedKept,    // the lines could not be written, and the file at that path could
+                 // not be deleted either: the host will read whatever it holds
+};
+
 class TJGdata {
   friend struct TJGdataProbe;  // tests reach the private state through this
   friend struct TJGdataReader; // the line parser's rows (Reader.cpp, ReaderEntities.cpp)
@@ -358,22 +382,35 @@ public:
   virtual ~TJGdata(); // DataFree
   TJGdata(const TJGdata&) = default;
   TJGdata& operator=(const TJGdata&) = default;
+  TJGdata(TJGdata&&) = default;
+  TJGdata& operator=(TJGdata&&) = default;
 
   void DataInit();
   void DataFree();
   void SetEntNo(int32_t a_yn, int32_t a_no);
   void SetEntAttr(TJwwEntAttr& at) const;
   void CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2) const;
-  bool OpenTempFile(std::u16string_view fn); // false in every case
   // Hands every line of text to the line parser, as OpenTempFile does with the lines
   // of a file; MojiCode is left as it is.
   void ReadTempText(std::u16string_view text);
+  // Reads the exchange file fn into the model, all or nothing: every line of it,
+  // or none when it cannot be read whole. false in every case; Open says what
+  // happened.
+  bool OpenTempFile(std::u16string_view fn);
+  TOpenResult Open(std::u16string_view fn);
   void S_Init();
   TJwwWriterState GetWriterState() const;
 
   // --- command buffer and state commands ---
   void StopJwwGaibu();
-  bool SaveTempFile(std::u16string_view fn); // false in every case
+  // Writes the command buffer to fn, replacing the file through a temporary file
+  // beside it; where that is refused (a folder where files may be changed but not
+  // created, a file held open by a program that forbids its deletion) the file is
+  // written in place. When both fail, the file is deleted. No temporary file is
+  // left behind. The buffer is left as it is. false in every case; Save says what
+  // happened.
+  bool SaveTempFile(std::u16string_view fn);
+  TSaveResult Save(std::u16string_view fn);
   void SendMem(std::u16string_view s);
   void S_Comment(std::u16string_view s);
   void S_Area();

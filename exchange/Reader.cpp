@@ -373,23 +373,29 @@ bool TJGdataReader::StateLine(TJGdata& jg, const TLineTokens& t) {
   return false;
 }
 
-void TJGdata::ParseTempLine(std::u16string_view line) {
+void TJGdataReader::Line(TJGdata& jg, std::u16string_view line) {
   if (line.empty()) return;
+  // The tokens of a line are never longer than the line; short lines are tokenized
+  // on the stack, longer ones in a buffer of their own length.
+  constexpr size_t kSmall = 1024;
+  char16_t small[kSmall];
+  std::u16string big;
+  char16_t* out = small;
+  if (line.size() > kSmall) {
+    big.resize(line.size());
+    out = big.data();
+  }
+  TLineTokens t;
+  TokenizeLine(line, out, t);
+  if (t.n == 1 && t[0].empty()) return; // only blanks, control units or a quote
+  if (!StateLine(jg, t)) EntityLine(jg, t);
+}
+
+void ParseLine(TJGdata& jg, std::u16string_view line) { TJGdataReader::Line(jg, line); }
+
+void TJGdata::ParseTempLine(std::u16string_view line) {
   try {
-    // The tokens of a line are never longer than the line; short lines are tokenized
-    // on the stack, longer ones in a buffer of their own length.
-    constexpr size_t kSmall = 1024;
-    char16_t small[kSmall];
-    std::u16string big;
-    char16_t* out = small;
-    if (line.size() > kSmall) {
-      big.resize(line.size());
-      out = big.data();
-    }
-    TLineTokens t;
-    TokenizeLine(line, out, t);
-    if (t.n == 1 && t[0].empty()) return; // only blanks, control units or a quote
-    if (!TJGdataReader::StateLine(*this, t)) TJGdataReader::EntityLine(*this, t);
+    TJGdataReader::Line(*this, line);
   } catch (...) {
     // Out of memory for one line: the line is dropped, the model stays as it was
     // after the last complete append.

@@ -40,10 +40,36 @@ struct TLineTokens {
 //     quote itself is dropped; that equals sign is kept.
 void TokenizeLine(std::u16string_view line, char16_t* out, TLineTokens& t);
 
+// How many records of each kind the lines of a file will append, indexed by kind
+// number (1..15), estimated from the bytes without parsing them: by the first
+// token and the number of tokens, as the tokenizer splits them. It lets the reader
+// give each kind's array its room once. An estimate only: the parser decides.
+struct TEntityCounts {
+  int64_t n[16] = {};
+  int64_t Total() const;
+};
+
+// Counts the lines of bytes, the content of a file in an encoding whose breaks,
+// blanks, tabs, quotes and equals signs are single ASCII bytes that never occur
+// inside a multi-byte character (UTF-8, code page 932), without its byte-order
+// mark.
+TEntityCounts CountEntityLines(std::string_view bytes);
+
+// Reserves room in each kind's array (and the order list) for the counted records
+// beyond those it holds, rounded up as the growth rule will ask for it: only the
+// capacity changes, never the length.
+void ReserveForCounts(TJGdata& jg, const TEntityCounts& counts);
+
+// The line parser's work on one line, as ParseTempLine does it, but out of memory
+// leaves the call (ParseTempLine drops the line instead). The file reader uses it
+// so that a file read only in part changes nothing.
+void ParseLine(TJGdata& jg, std::u16string_view line);
+
 // The rows of the line parser, in their order: the header, layer, attribute,
 // context and indicated-point rows, then the entity rows. Each returns true when it
 // took the line.
 struct TJGdataReader {
+  static void Line(TJGdata& jg, std::u16string_view line);
   static bool StateLine(TJGdata& jg, const TLineTokens& t);
   static bool EntityLine(TJGdata& jg, const TLineTokens& t);
 

@@ -1,33 +1,42 @@
-// The file frame of the reader: the host's exchange file is read block by block,
-// its encoding decides MojiCode, and every line goes to the line parser in order.
+// The file frame of the reader: the host's exchange file is read whole, its
+// encoding decides MojiCode, and every line goes to the line parser in order.
 #include <string>
+#include <utility>
 
 #include "JwwGaibu.h"
 #include "MyFunc.h"
+#include "Reader.h"
 #include "TextFile.h"
 
 namespace JwwGaibu {
 
-bool TJGdata::OpenTempFile(std::u16string_view fn) {
+TOpenResult TJGdata::Open(std::u16string_view fn) {
   MojiCode = false;
   try {
-    if (!MyFunc::FileExistsSafe(fn)) return false;
-    // Neither the whole file nor its whole text is held: each line is a view into
-    // a decoded block that lasts until the parser returns. MojiCode is set before
-    // the first line is parsed, also for a file without lines.
+    if (!MyFunc::FileExistsSafe(fn))
+      return MyFunc::PathExists(fn) ? TOpenResult::Unreadable : TOpenResult::Missing;
+    // All or nothing: the file is read whole before any line is parsed, and the
+    // lines go into a copy of the model that replaces it only when every line was
+    // parsed. A read that fails part-way, or memory that runs out while parsing,
+    // leaves the model as it was.
+    std::string bytes;
+    if (!MyFunc::ReadFileBytes(fn, bytes)) return TOpenResult::Unreadable;
+    TJGdata next(*this);
     MyFunc::TTextEncoding encoding = MyFunc::TTextEncoding::Ansi;
-    bool first = true;
-    const bool read = MyFunc::ForEachTextFileLine(fn, encoding, [&](std::u16string_view line) {
-      if (first) {
-        MojiCode = encoding == MyFunc::TTextEncoding::Utf8Bom;
-        first = false;
-      }
-      ParseTempLine(line);
-    });
-    if (read && first) MojiCode = encoding == MyFunc::TTextEncoding::Utf8Bom;
+    const size_t mark = MyFunc::DetectTextEncoding(bytes, encoding);
+    if (encoding == MyFunc::TTextEncoding::Utf8Bom || encoding == MyFunc::TTextEncoding::Ansi)
+      ReserveForCounts(next, CountEntityLines(std::string_view(bytes).substr(mark)));
+    MyFunc::ForEachLineOfBytes(bytes, [&next](std::u16string_view line) { ParseLine(next, line); });
+    next.MojiCode = encoding == MyFunc::TTextEncoding::Utf8Bom;
+    *this = std::move(next);
+    return TOpenResult::Read;
   } catch (...) {
-    // Out of memory while reading: the model keeps what it had.
+    return TOpenResult::Unreadable;
   }
+}
+
+bool TJGdata::OpenTempFile(std::u16string_view fn) {
+  Open(fn);
   return false;
 }
 

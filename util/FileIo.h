@@ -2,35 +2,30 @@
 // platform's own file API (paths are UTF-16; POSIX sees them as UTF-8).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace MyFunc::FileIo {
 
+// Failures a test can force, to reach the error paths of reading and writing
+// without a faulty disk. All are off unless a test sets them; each names the
+// system call it makes fail.
+struct TFaultPlan {
+  int64_t readFailsAfter = -1;         // a read fails once this many bytes of the file were read
+  bool tempCreateFails = false;        // the temporary file of a replacement cannot be created
+  int64_t tempWriteFailsAfter = -1;    // writing the temporary file fails beyond this many bytes
+  bool renameFails = false;            // the temporary file cannot be renamed over the target
+  bool inPlaceOpenFails = false;       // the target cannot be opened for writing in place
+  int64_t inPlaceWriteFailsAfter = -1; // writing the target in place fails beyond this many bytes
+  bool deleteFails = false;            // DeleteFileSafe cannot delete the file
+};
+TFaultPlan& Faults();
+
 // Reads every byte of the file at path. False when it cannot be opened or read
 // (a folder included); bytes is then untouched.
 bool ReadAll(std::u16string_view path, std::string& bytes);
-
-// Reads a file front to back in pieces, so that a large file needs no buffer of
-// its own size. A folder does not open.
-class TSequentialReader {
-public:
-  explicit TSequentialReader(std::u16string_view path);
-  ~TSequentialReader();
-  TSequentialReader(const TSequentialReader&) = delete;
-  TSequentialReader& operator=(const TSequentialReader&) = delete;
-
-  bool Ok() const; // the file is open
-  // Reads up to n bytes into p; got is 0 at the end of the file. False on a read
-  // error (got is then 0).
-  bool Read(char* p, size_t n, size_t& got);
-
-  struct TImpl;
-
-private:
-  std::unique_ptr<TImpl> impl_;
-};
 
 // Replaces a file whole: the bytes go to a new temporary file in the target's
 // folder, which Commit renames over the target. A writer that is destroyed
@@ -46,6 +41,29 @@ public:
   bool Ok() const;                    // the temporary file is open
   bool Write(std::string_view bytes); // false on a write error
   bool Commit();                      // flush, close, rename; false on any failure
+
+  struct TImpl;
+
+private:
+  std::unique_ptr<TImpl> impl_;
+};
+
+// Writes a file in place: the target is opened for writing (created when
+// missing), its old content is dropped, and the bytes go into it. This is the way
+// out when a replacement cannot be made beside the target (a folder where files
+// may be changed but not created, a file another program holds open without
+// allowing its deletion). A failure part-way leaves the target holding part of
+// the bytes.
+class TInPlaceWriter {
+public:
+  explicit TInPlaceWriter(std::u16string_view path);
+  ~TInPlaceWriter();
+  TInPlaceWriter(const TInPlaceWriter&) = delete;
+  TInPlaceWriter& operator=(const TInPlaceWriter&) = delete;
+
+  bool Ok() const;                    // the target is open
+  bool Write(std::string_view bytes); // false on a write error
+  bool Commit();                      // flush and close; false on any failure
 
   struct TImpl;
 

@@ -29,7 +29,15 @@ int OpenNoIntr(const char* p, int flags, mode_t mode = 0) {
   return fd;
 }
 
-bool WriteAllFd(int fd, const char* p, size_t n) {
+// Writes all n bytes; written counts the bytes of the file so far. A forced
+// failure (failAt not negative) stops the write once the file would grow beyond
+// failAt bytes, after writing up to there, as a full disk would.
+bool WriteAllFd(int fd, const char* p, size_t n, int64_t& written, int64_t failAt) {
+  bool forced = false;
+  if (failAt >= 0 && written + static_cast<int64_t>(n) > failAt) {
+    n = failAt > written ? static_cast<size_t>(failAt - written) : 0;
+    forced = true;
+  }
   while (n > 0) {
     const ssize_t w = ::write(fd, p, n);
     if (w < 0) {
@@ -38,8 +46,9 @@ bool WriteAllFd(int fd, const char* p, size_t n) {
     }
     p += w;
     n -= static_cast<size_t>(w);
+    written += w;
   }
-  return true;
+  return !forced;
 }
 
 } // namespace
@@ -58,8 +67,19 @@ bool FileExistsSafe(std::u16string_view fn) {
 bool DeleteFileSafe(std::u16string_view fn) {
   try {
     std::string p;
-    if (!NativePath(fn, p)) return false;
+    if (!NativePath(fn, p) || FileIo::Faults().deleteFails) return false;
     return ::unlink(p.c_str()) == 0;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool PathExists(std::u16string_view fn) {
+  try {
+    std::string p;
+    if (!NativePath(fn, p)) return false;
+    struct stat st;
+    return ::lstat(p.c_str(), &st) == 0;
   } catch (...) {
     return false;
   }
@@ -90,6 +110,11 @@ bool ReadAll(std::u16string_view path, std::string& bytes) {
           break;
         }
         if (r == 0) break;
+        const int64_t failAt = Faults().readFailsAfter;
+        if (failAt >= 0 && static_cast<int64_t>(used) + r > failAt) {
+          ok = false;
+          break;
+        }
         used += static_cast<size_t>(r);
       }
       if (ok) {
@@ -104,51 +129,11 @@ bool ReadAll(std::u16string_view path, std::string& bytes) {
   return ok;
 }
 
-struct TSequentialReader::TImpl {
-  int fd = -1;
-};
-
-TSequentialReader::TSequentialReader(std::u16string_view path) {
-  try {
-    std::string p;
-    if (!NativePath(path, p)) return;
-    const int fd = OpenNoIntr(p.c_str(), O_RDONLY);
-    if (fd < 0) return;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-      ::close(fd);
-      return;
-    }
-    impl_ = std::make_unique<TImpl>();
-    impl_->fd = fd;
-  } catch (...) {
-    impl_.reset();
-  }
-}
-
-TSequentialReader::~TSequentialReader() {
-  if (impl_ && impl_->fd >= 0) ::close(impl_->fd);
-}
-
-bool TSequentialReader::Ok() const { return impl_ != nullptr; }
-
-bool TSequentialReader::Read(char* p, size_t n, size_t& got) {
-  got = 0;
-  if (!impl_) return false;
-  for (;;) {
-    const ssize_t r = ::read(impl_->fd, p, n);
-    if (r >= 0) {
-      got = static_cast<size_t>(r);
-      return true;
-    }
-    if (errno != EINTR) return false;
-  }
-}
-
 struct TReplaceWriter::TImpl {
   std::string target;
   std::string temp;
   int fd = -1;
+  int64_t written = 0;
   bool failed = false;
 };
 
@@ -158,6 +143,7 @@ TReplaceWriter::TReplaceWriter(std::u16string_view path) {
     if (!NativePath(path, impl->target)) return;
     // A fresh name beside the target: the rename stays within one file system.
     static std::atomic<unsigned> counter{0};
+    if (Faults().tempCreateFails) return;
     for (int attempt = 0; attempt < 100 && impl->fd < 0; ++attempt) {
       impl->temp = impl->target + ".tmp" + std::to_string(::getpid()) + "-" +
                    std::to_string(counter.fetch_add(1));
@@ -188,7 +174,9 @@ bool TReplaceWriter::Ok() const { return impl_ && impl_->fd >= 0 && !impl_->fail
 
 bool TReplaceWriter::Write(std::string_view bytes) {
   if (!Ok()) return false;
-  if (!WriteAllFd(impl_->fd, bytes.data(), bytes.size())) impl_->failed = true;
+  if (!WriteAllFd(impl_->fd, bytes.data(), bytes.size(), impl_->written,
+                  Faults().tempWriteFailsAfter))
+    impl_->failed = true;
   return !impl_->failed;
 }
 
@@ -199,12 +187,58 @@ bool TReplaceWriter::Commit() {
   // the disk would cost more than the whole write of a large buffer.
   const bool ok = ::close(impl_->fd) == 0;
   impl_->fd = -1;
-  if (ok && ::rename(impl_->temp.c_str(), impl_->target.c_str()) == 0) {
+  if (ok && !Faults().renameFails && ::rename(impl_->temp.c_str(), impl_->target.c_str()) == 0) {
     impl_->temp.clear(); // nothing left to remove
     return true;
   }
   impl_->failed = true;
   return false; // the destructor removes the temporary file
+}
+
+struct TInPlaceWriter::TImpl {
+  int fd = -1;
+  int64_t written = 0;
+  bool failed = false;
+};
+
+TInPlaceWriter::TInPlaceWriter(std::u16string_view path) {
+  try {
+    std::string p;
+    if (!NativePath(path, p) || Faults().inPlaceOpenFails) return;
+    const int fd = OpenNoIntr(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (fd < 0) return;
+    try {
+      impl_ = std::make_unique<TImpl>();
+    } catch (...) {
+      ::close(fd);
+      return;
+    }
+    impl_->fd = fd;
+  } catch (...) {
+    impl_.reset();
+  }
+}
+
+TInPlaceWriter::~TInPlaceWriter() {
+  if (impl_ && impl_->fd >= 0) ::close(impl_->fd);
+}
+
+bool TInPlaceWriter::Ok() const { return impl_ && impl_->fd >= 0 && !impl_->failed; }
+
+bool TInPlaceWriter::Write(std::string_view bytes) {
+  if (!Ok()) return false;
+  if (!WriteAllFd(impl_->fd, bytes.data(), bytes.size(), impl_->written,
+                  Faults().inPlaceWriteFailsAfter))
+    impl_->failed = true;
+  return !impl_->failed;
+}
+
+bool TInPlaceWriter::Commit() {
+  if (!Ok()) return false;
+  const bool ok = ::close(impl_->fd) == 0;
+  impl_->fd = -1;
+  impl_->failed = !ok;
+  return ok;
 }
 
 } // namespace FileIo

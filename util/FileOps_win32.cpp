@@ -18,6 +18,26 @@ bool NativePath(std::u16string_view path, std::wstring& out) {
   return true;
 }
 
+// Writes all n bytes; written counts the bytes of the file so far. A forced
+// failure (failAt not negative) stops the write once the file would grow beyond
+// failAt bytes, after writing up to there, as a full disk would.
+bool WriteAllHandle(HANDLE h, const char* p, size_t n, int64_t& written, int64_t failAt) {
+  bool forced = false;
+  if (failAt >= 0 && written + static_cast<int64_t>(n) > failAt) {
+    n = failAt > written ? static_cast<size_t>(failAt - written) : 0;
+    forced = true;
+  }
+  while (n > 0) {
+    const DWORD part = n > (1u << 30) ? (1u << 30) : static_cast<DWORD>(n);
+    DWORD done = 0;
+    if (!::WriteFile(h, p, part, &done, nullptr) || done == 0) return false;
+    p += done;
+    n -= done;
+    written += done;
+  }
+  return !forced;
+}
+
 } // namespace
 
 bool FileExistsSafe(std::u16string_view fn) {
@@ -34,8 +54,18 @@ bool FileExistsSafe(std::u16string_view fn) {
 bool DeleteFileSafe(std::u16string_view fn) {
   try {
     std::wstring p;
-    if (!NativePath(fn, p)) return false;
+    if (!NativePath(fn, p) || FileIo::Faults().deleteFails) return false;
     return ::DeleteFileW(p.c_str()) != 0;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool PathExists(std::u16string_view fn) {
+  try {
+    std::wstring p;
+    if (!NativePath(fn, p)) return false;
+    return ::GetFileAttributesW(p.c_str()) != INVALID_FILE_ATTRIBUTES;
   } catch (...) {
     return false;
   }
@@ -69,6 +99,11 @@ bool ReadAll(std::u16string_view path, std::string& bytes) {
         break;
       }
       if (got == 0) break;
+      const int64_t failAt = Faults().readFailsAfter;
+      if (failAt >= 0 && static_cast<int64_t>(used) + got > failAt) {
+        ok = false;
+        break;
+      }
       used += got;
     }
     if (ok) {
@@ -82,51 +117,11 @@ bool ReadAll(std::u16string_view path, std::string& bytes) {
   return ok;
 }
 
-struct TSequentialReader::TImpl {
-  HANDLE h = INVALID_HANDLE_VALUE;
-};
-
-// A folder does not open: CreateFileW opens one only with backup semantics.
-TSequentialReader::TSequentialReader(std::u16string_view path) {
-  try {
-    std::wstring p;
-    if (!NativePath(path, p)) return;
-    const HANDLE h = ::CreateFileW(p.c_str(), GENERIC_READ,
-                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                   OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return;
-    try {
-      impl_ = std::make_unique<TImpl>();
-    } catch (...) {
-      ::CloseHandle(h);
-      return;
-    }
-    impl_->h = h;
-  } catch (...) {
-    impl_.reset();
-  }
-}
-
-TSequentialReader::~TSequentialReader() {
-  if (impl_ && impl_->h != INVALID_HANDLE_VALUE) ::CloseHandle(impl_->h);
-}
-
-bool TSequentialReader::Ok() const { return impl_ != nullptr; }
-
-bool TSequentialReader::Read(char* p, size_t n, size_t& got) {
-  got = 0;
-  if (!impl_) return false;
-  DWORD r = 0;
-  if (!::ReadFile(impl_->h, p, n > (1u << 30) ? (1u << 30) : static_cast<DWORD>(n), &r, nullptr))
-    return false;
-  got = r;
-  return true;
-}
-
 struct TReplaceWriter::TImpl {
   std::wstring target;
   std::wstring temp;
   HANDLE h = INVALID_HANDLE_VALUE;
+  int64_t written = 0;
   bool failed = false;
 };
 
@@ -136,6 +131,7 @@ TReplaceWriter::TReplaceWriter(std::u16string_view path) {
     if (!NativePath(path, impl->target)) return;
     // A fresh name beside the target: the move stays within one volume.
     static std::atomic<unsigned> counter{0};
+    if (Faults().tempCreateFails) return;
     for (int attempt = 0; attempt < 100 && impl->h == INVALID_HANDLE_VALUE; ++attempt) {
       impl->temp = impl->target + L".tmp" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
                    std::to_wstring(counter.fetch_add(1));
@@ -167,19 +163,10 @@ bool TReplaceWriter::Ok() const {
 
 bool TReplaceWriter::Write(std::string_view bytes) {
   if (!Ok()) return false;
-  const char* p = bytes.data();
-  size_t n = bytes.size();
-  while (n > 0) {
-    const DWORD part = n > (1u << 30) ? (1u << 30) : static_cast<DWORD>(n);
-    DWORD written = 0;
-    if (!::WriteFile(impl_->h, p, part, &written, nullptr) || written == 0) {
-      impl_->failed = true;
-      return false;
-    }
-    p += written;
-    n -= written;
-  }
-  return true;
+  if (!WriteAllHandle(impl_->h, bytes.data(), bytes.size(), impl_->written,
+                      Faults().tempWriteFailsAfter))
+    impl_->failed = true;
+  return !impl_->failed;
 }
 
 bool TReplaceWriter::Commit() {
@@ -188,13 +175,70 @@ bool TReplaceWriter::Commit() {
   // in one step.
   const bool ok = ::CloseHandle(impl_->h) != 0;
   impl_->h = INVALID_HANDLE_VALUE;
-  if (ok && ::MoveFileExW(impl_->temp.c_str(), impl_->target.c_str(),
-                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  if (ok && !Faults().renameFails &&
+      ::MoveFileExW(impl_->temp.c_str(), impl_->target.c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     impl_->temp.clear(); // nothing left to remove
     return true;
   }
   impl_->failed = true;
   return false; // the destructor removes the temporary file
+}
+
+struct TInPlaceWriter::TImpl {
+  HANDLE h = INVALID_HANDLE_VALUE;
+  int64_t written = 0;
+  bool failed = false;
+};
+
+// Others may go on reading and writing the file meanwhile, as they allowed us.
+// The old content is dropped right after opening, as on POSIX; OPEN_ALWAYS also
+// opens a hidden or system file, which CREATE_ALWAYS would refuse.
+TInPlaceWriter::TInPlaceWriter(std::u16string_view path) {
+  try {
+    std::wstring p;
+    if (!NativePath(path, p) || Faults().inPlaceOpenFails) return;
+    const HANDLE h = ::CreateFileW(p.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                   nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return;
+    if (!::SetEndOfFile(h)) {
+      ::CloseHandle(h);
+      return;
+    }
+    try {
+      impl_ = std::make_unique<TImpl>();
+    } catch (...) {
+      ::CloseHandle(h);
+      return;
+    }
+    impl_->h = h;
+  } catch (...) {
+    impl_.reset();
+  }
+}
+
+TInPlaceWriter::~TInPlaceWriter() {
+  if (impl_ && impl_->h != INVALID_HANDLE_VALUE) ::CloseHandle(impl_->h);
+}
+
+bool TInPlaceWriter::Ok() const {
+  return impl_ && impl_->h != INVALID_HANDLE_VALUE && !impl_->failed;
+}
+
+bool TInPlaceWriter::Write(std::string_view bytes) {
+  if (!Ok()) return false;
+  if (!WriteAllHandle(impl_->h, bytes.data(), bytes.size(), impl_->written,
+                      Faults().inPlaceWriteFailsAfter))
+    impl_->failed = true;
+  return !impl_->failed;
+}
+
+bool TInPlaceWriter::Commit() {
+  if (!Ok()) return false;
+  const bool ok = ::CloseHandle(impl_->h) != 0;
+  impl_->h = INVALID_HANDLE_VALUE;
+  impl_->failed = !ok;
+  return ok;
 }
 
 } // namespace FileIo

@@ -54,6 +54,9 @@ int32_t MakeRGB(int32_t r, int32_t g, int32_t b);
 
 // False for an empty name; true when a file (not a folder) of that name exists.
 bool FileExistsSafe(std::u16string_view fn);
+// False for an empty name; true when anything of that name exists, a folder or a
+// dangling link included. Never throws.
+bool PathExists(std::u16string_view fn);
 // False for an empty name or a failed deletion; never throws.
 bool DeleteFileSafe(std::u16string_view fn);
 // True while the Escape key is held down (always false without a window system).

@@ -127,8 +127,9 @@ std::u16string DecodeUtf16(std::string_view s, bool bigEndian) {
   return out;
 }
 
-// The mark at the start of bytes: the encoding and the mark's length.
-size_t DetectMark(std::string_view bytes, TTextEncoding& encoding) {
+} // namespace
+
+size_t DetectTextEncoding(std::string_view bytes, TTextEncoding& encoding) {
   if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") {
     encoding = TTextEncoding::Utf8Bom;
     return 3;
@@ -145,8 +146,10 @@ size_t DetectMark(std::string_view bytes, TTextEncoding& encoding) {
   return 0;
 }
 
+namespace {
+
 std::u16string DecodeText(std::string_view bytes, TTextEncoding& encoding) {
-  const size_t mark = DetectMark(bytes, encoding);
+  const size_t mark = DetectTextEncoding(bytes, encoding);
   switch (encoding) {
   case TTextEncoding::Utf8Bom:
     return DecodeUtf8(bytes.substr(mark));
@@ -207,8 +210,8 @@ void DecodeBlock(std::string_view bytes, TTextEncoding encoding, std::u16string&
   text = AnsiToUtf16(bytes);
 }
 
-// Bytes are read and decoded in blocks of this size (more for a longer line).
-constexpr size_t kReadBlock = 1 << 18;
+// Bytes are decoded in blocks of this size (more for a longer line).
+constexpr size_t kDecodeBlock = 1 << 18;
 
 // Text is gathered and encoded in blocks of whole lines, and written in large
 // pieces, so that a file of a million lines costs few system calls.
@@ -234,49 +237,34 @@ bool ReadTextFile(std::u16string_view path, std::u16string& text, TTextEncoding&
   }
 }
 
-bool ForEachTextFileLine(std::u16string_view path, TTextEncoding& encoding, void* context,
-                         TLineSink sink) {
+bool ReadFileBytes(std::u16string_view path, std::string& bytes) {
   try {
-    FileIo::TSequentialReader reader(path);
-    if (!reader.Ok()) return false;
-    std::string bytes(kReadBlock, '\0');
-    size_t have = 0;
-    bool atEnd = false;
-    auto fill = [&]() {
-      if (have == bytes.size()) bytes.resize(bytes.size() * 2);
-      size_t got = 0;
-      if (!reader.Read(bytes.data() + have, bytes.size() - have, got)) return false;
-      have += got;
-      atEnd = got == 0;
-      return true;
-    };
-    while (!atEnd && have < 3)
-      if (!fill()) return false;
-    TTextEncoding enc = TTextEncoding::Ansi;
-    size_t start = DetectMark(std::string_view(bytes.data(), have), enc);
-    encoding = enc;
-    std::u16string text;
-    for (;;) {
-      const std::string_view seen(bytes.data(), have);
-      const size_t cut = atEnd ? have : WholeLinesEnd(seen, start, have, enc);
-      if (cut > start) {
-        DecodeBlock(seen.substr(start, cut - start), enc, text);
-        ForEachLine(text, [context, sink](std::u16string_view line) { sink(context, line); });
-        start = cut;
-      }
-      if (atEnd) return true;
-      // The part of a line not yet whole moves to the front; UTF-16 keeps its
-      // units aligned because start stays even from the mark.
-      if (start > 0) {
-        std::memmove(bytes.data(), bytes.data() + start, have - start);
-        have -= start;
-        start = 0;
-      }
-      if (!fill()) return false;
-    }
+    return FileIo::ReadAll(path, bytes);
   } catch (...) {
     return false;
   }
+}
+
+TTextEncoding ForEachLineOfBytes(std::string_view bytes, void* context, TLineSink sink) {
+  TTextEncoding enc = TTextEncoding::Ansi;
+  size_t start = DetectTextEncoding(bytes, enc);
+  const size_t n = bytes.size();
+  std::u16string text;
+  while (start < n) {
+    // A block of whole lines; a line longer than the block doubles it until the
+    // line fits, so that a line of megabytes is still scanned a few times only.
+    size_t want = kDecodeBlock, cut = n;
+    while (n - start > want) {
+      cut = WholeLinesEnd(bytes, start, start + want, enc);
+      if (cut > start) break;
+      want *= 2;
+      cut = n;
+    }
+    DecodeBlock(bytes.substr(start, cut - start), enc, text);
+    ForEachLine(text, [context, sink](std::u16string_view line) { sink(context, line); });
+    start = cut;
+  }
+  return enc;
 }
 
 std::vector<std::u16string> SplitLines(std::u16string_view text) {
@@ -285,36 +273,53 @@ std::vector<std::u16string> SplitLines(std::u16string_view text) {
   return lines;
 }
 
-bool WriteTextFile(std::u16string_view path, std::span<const std::u16string> lines, bool utf8Bom) {
-  try {
-    FileIo::TReplaceWriter writer(path);
-    if (!writer.Ok()) return false;
-    std::string bytes;
-    bytes.reserve(kWriteBlock + kEncodeBlock * 3);
-    std::u16string block;
-    if (utf8Bom) bytes = "\xEF\xBB\xBF";
-    for (const std::u16string& line : lines) {
-      if (utf8Bom) {
-        AppendUtf8(bytes, line);
-        bytes += "\r\n";
-      } else {
-        block += line;
-        block += u"\r\n";
-        if (block.size() >= kEncodeBlock) {
-          bytes += Utf16ToAnsi(block);
-          block.clear();
-        }
-      }
-      if (bytes.size() >= kWriteBlock) {
-        if (!writer.Write(bytes)) return false;
-        bytes.clear();
+namespace {
+
+// Encodes lines as WriteTextFile describes and hands the bytes to writer in large
+// pieces; false as soon as the writer refuses one.
+template <class W> bool EncodeTo(W& writer, std::span<const std::u16string> lines, bool utf8Bom) {
+  std::string bytes;
+  bytes.reserve(kWriteBlock + kEncodeBlock * 3);
+  std::u16string block;
+  if (utf8Bom) bytes = "\xEF\xBB\xBF";
+  for (const std::u16string& line : lines) {
+    if (utf8Bom) {
+      AppendUtf8(bytes, line);
+      bytes += "\r\n";
+    } else {
+      block += line;
+      block += u"\r\n";
+      if (block.size() >= kEncodeBlock) {
+        bytes += Utf16ToAnsi(block);
+        block.clear();
       }
     }
-    if (!block.empty()) bytes += Utf16ToAnsi(block);
-    if (!bytes.empty() && !writer.Write(bytes)) return false;
-    return writer.Commit();
+    if (bytes.size() >= kWriteBlock) {
+      if (!writer.Write(bytes)) return false;
+      bytes.clear();
+    }
+  }
+  if (!block.empty()) bytes += Utf16ToAnsi(block);
+  if (!bytes.empty() && !writer.Write(bytes)) return false;
+  return writer.Commit();
+}
+
+} // namespace
+
+bool WriteTextFile(std::u16string_view path, std::span<const std::u16string> lines, bool utf8Bom,
+                   TWriteMode mode) {
+  try {
+    FileIo::TReplaceWriter writer(path);
+    if (writer.Ok() && EncodeTo(writer, lines, utf8Bom)) return true;
   } catch (...) {
-    return false; // the writer's destructor has removed the temporary file
+    // the writer's destructor has removed the temporary file
+  }
+  if (mode != TWriteMode::ReplaceOrInPlace) return false;
+  try {
+    FileIo::TInPlaceWriter writer(path);
+    return writer.Ok() && EncodeTo(writer, lines, utf8Bom);
+  } catch (...) {
+    return false;
   }
 }
 

@@ -45,33 +45,47 @@ template <class F> void ForEachLine(std::u16string_view text, F&& f) {
   if (start < n) f(text.substr(start));
 }
 
-// Reads the file at path block by block and calls sink(context, line) for every
-// line, first to last: the same lines, decoded the same way, as ForEachLine on the
-// text ReadTextFile gives, but without holding the whole file or its text. The
-// line view lasts until sink returns. encoding is set before the first line.
-// Returns false when the file cannot be opened or read (a read error after some
-// lines stops the lines there) or when sink throws; encoding is untouched when the
-// file could not be opened.
+// Reads every byte of the file at path. Returns false when the file cannot be
+// opened or read to its end (a folder included); bytes is then untouched.
+bool ReadFileBytes(std::u16string_view path, std::string& bytes);
+
+// Decodes bytes, the whole content of a text file, by its byte-order mark and
+// calls sink(context, line) for every line, first to last: the same lines as
+// ForEachLine on the text ReadTextFile gives, but decoded a block of lines at a
+// time, so that the whole text is never held beside the bytes. The line view
+// lasts until sink returns. Returns the encoding. An exception thrown by sink
+// (or running out of memory) leaves the call and reaches the caller.
 using TLineSink = void (*)(void* context, std::u16string_view line);
-bool ForEachTextFileLine(std::u16string_view path, TTextEncoding& encoding, void* context,
-                         TLineSink sink);
+TTextEncoding ForEachLineOfBytes(std::string_view bytes, void* context, TLineSink sink);
 
 // The same with f(std::u16string_view line).
-template <class F>
-bool ForEachTextFileLine(std::u16string_view path, TTextEncoding& encoding, F&& f) {
+template <class F> TTextEncoding ForEachLineOfBytes(std::string_view bytes, F&& f) {
   using Fn = std::remove_reference_t<F>;
-  return ForEachTextFileLine(
-      path, encoding, const_cast<void*>(static_cast<const void*>(&f)),
+  return ForEachLineOfBytes(
+      bytes, const_cast<void*>(static_cast<const void*>(&f)),
       [](void* c, std::u16string_view line) { (*static_cast<Fn*>(c))(line); });
 }
 
+// The encoding that the byte-order mark at the start of bytes gives, and the
+// mark's length in bytes (0 without a mark).
+size_t DetectTextEncoding(std::string_view bytes, TTextEncoding& encoding);
+
 std::vector<std::u16string> SplitLines(std::u16string_view text);
+
+// How a file is written when it cannot be replaced through a temporary file
+// beside it (the temporary file cannot be made, written or renamed over it).
+enum class TWriteMode {
+  ReplaceOnly,      // fail; the previous file at path, if any, is as it was
+  ReplaceOrInPlace, // write path itself instead; when that fails too, the file at
+                    // path may be as it was, emptied, or hold part of the text
+};
 
 // Writes every line followed by CR LF, as UTF-8 with the mark (utf8Bom) or in the
 // ANSI code page (a character it cannot hold becomes "?"), replacing path whole.
-// Returns false on any failure; then no temporary file is left behind and the
-// previous file at path, if any, is as it was.
-bool WriteTextFile(std::u16string_view path, std::span<const std::u16string> lines, bool utf8Bom);
+// Returns false on any failure, leaving the file as mode says; no temporary file
+// is ever left behind.
+bool WriteTextFile(std::u16string_view path, std::span<const std::u16string> lines, bool utf8Bom,
+                   TWriteMode mode = TWriteMode::ReplaceOnly);
 
 // Conversions at the edges (files, console, system calls).
 std::string Utf16ToUtf8(std::u16string_view s);     // lone surrogates become U+FFFD

@@ -2,9 +2,15 @@
 #include "JwwGaibu.h"
 #include "Probe.h"
 #include "TextFile.h"
+#include "util/Faults.h"
 #include "util/TestFiles.h"
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -185,24 +191,142 @@ TEST_F(CommandBufferFile, APathThatIsAFolderStaysAFolderAndLeavesNoTemporaryFile
   EXPECT_EQ(Entries(fn), std::vector<std::string>{"inside.txt"});
 }
 
-TEST_F(CommandBufferFile, AFailedWriteDeletesTheHostsFile) {
+TEST_F(CommandBufferFile, ANameWithoutRoomForATemporaryFileIsWrittenInPlace) {
   // A name of 250 units is a valid file name, but the temporary file beside it
-  // (the name with a suffix) is not: the replacement fails after the host's
-  // file was found in place.
+  // (the name with a suffix) is not: the file is written in place instead.
   const fs::path fn = dir_ / std::string(250, 'j');
   if (!std::ofstream(fn, std::ios::binary).write("hs 1 1\r\nci 0 0 5\r\n", 18)) {
     GTEST_SKIP() << "this file system takes no name of 250 units";
   }
   TJGdata jg;
   jg.SendMem(u"pt 1 2");
-  EXPECT_FALSE(jg.SaveTempFile(U16(fn)));
-  if (fs::exists(fn) && ReadBytes(fn) == "pt 1 2\r\n") {
-    GTEST_SKIP() << "the temporary name fitted: the write succeeded";
-  }
-  EXPECT_FALSE(fs::exists(fn)); // the host must not read its own selection back
-  EXPECT_TRUE(Entries(dir_).empty());
+  EXPECT_EQ(jg.Save(U16(fn)), JwwGaibu::TSaveResult::Written);
+  EXPECT_EQ(ReadBytes(fn), "pt 1 2\r\n");
+  EXPECT_EQ(Entries(dir_), std::vector<std::string>{fn.filename().string()});
   EXPECT_EQ(jg.t_MemN, 1);
   EXPECT_EQ(jg.t_Mem[0], u"pt 1 2");
+}
+
+// Every way the replacement and the in-place write can fail, forced: what Save
+// says, what is left at the path (the new lines, or nothing), and that no
+// temporary file stays behind. SaveTempFile does the same and says nothing.
+TEST_F(CommandBufferFile, SaveSaysWhatBecameOfTheFile) {
+  using JwwGaibu::TSaveResult;
+  using MyFunc::FileIo::TFaultPlan;
+  const auto plan = [](auto set) {
+    TFaultPlan p;
+    set(p);
+    return p;
+  };
+  struct TCase {
+    const char* name;
+    bool oldFile; // the host's file is there before
+    TFaultPlan faults;
+    TSaveResult result;
+    const char* left; // the file's bytes afterwards; nullptr: no file
+  };
+  const char* const kNew = "\xEF\xBB\xBF"
+                           "ci 0 0 5\r\n";
+  const TCase cases[] = {
+      {"replaced", true, {}, TSaveResult::Written, kNew},
+      {"created", false, {}, TSaveResult::Written, kNew},
+      {"no temporary file: in place", true, plan([](TFaultPlan& p) { p.tempCreateFails = true; }),
+       TSaveResult::Written, kNew},
+      {"temporary file not written: in place", true,
+       plan([](TFaultPlan& p) { p.tempWriteFailsAfter = 4; }), TSaveResult::Written, kNew},
+      {"rename refused: in place", true, plan([](TFaultPlan& p) { p.renameFails = true; }),
+       TSaveResult::Written, kNew},
+      {"rename refused, no file yet: created in place", false,
+       plan([](TFaultPlan& p) { p.renameFails = true; }), TSaveResult::Written, kNew},
+      {"rename and in-place open refused: deleted", true, plan([](TFaultPlan& p) {
+         p.renameFails = true;
+         p.inPlaceOpenFails = true;
+       }),
+       TSaveResult::FailedDeleted, nullptr},
+      {"in-place write fails part-way: deleted", true, plan([](TFaultPlan& p) {
+         p.tempCreateFails = true;
+         p.inPlaceWriteFailsAfter = 5;
+       }),
+       TSaveResult::FailedDeleted, nullptr},
+      {"everything fails, no file before", false, plan([](TFaultPlan& p) {
+         p.tempCreateFails = true;
+         p.inPlaceOpenFails = true;
+       }),
+       TSaveResult::FailedDeleted, nullptr},
+      {"everything fails and the file cannot be deleted: kept", true, plan([](TFaultPlan& p) {
+         p.renameFails = true;
+         p.inPlaceOpenFails = true;
+         p.deleteFails = true;
+       }),
+       TSaveResult::FailedKept, "host's own"},
+      {"in-place write fails, file cannot be deleted: kept part-way", true, plan([](TFaultPlan& p) {
+         p.tempWriteFailsAfter = 0;
+         p.inPlaceWriteFailsAfter = 5;
+         p.deleteFails = true;
+       }),
+       TSaveResult::FailedKept,
+       "\xEF\xBB\xBF"
+       "ci"},
+  };
+  const fs::path fn = dir_ / "JWC_TEMP.TXT";
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(fn);
+    if (c.oldFile) TestFiles::WriteBytes(fn, "host's own");
+    TJGdata jg;
+    jg.MojiCode = true;
+    jg.SendMem(u"ci 0 0 5");
+    {
+      TestFiles::TForcedFaults faults(c.faults);
+      EXPECT_EQ(jg.Save(U16(fn)), c.result);
+    }
+    if (c.left) {
+      EXPECT_EQ(ReadBytes(fn), c.left);
+      EXPECT_EQ(Entries(dir_), std::vector<std::string>{"JWC_TEMP.TXT"});
+    } else {
+      EXPECT_FALSE(fs::exists(fn));
+      EXPECT_TRUE(Entries(dir_).empty());
+    }
+    EXPECT_EQ(jg.t_MemN, 1); // the buffer stays for another try
+
+    // The specified call writes the same way and gives false in every case.
+    fs::remove(fn);
+    if (c.oldFile) TestFiles::WriteBytes(fn, "host's own");
+    {
+      TestFiles::TForcedFaults faults(c.faults);
+      EXPECT_FALSE(jg.SaveTempFile(U16(fn)));
+    }
+    EXPECT_EQ(fs::exists(fn), c.left != nullptr);
+  }
+}
+
+// Failures the file system itself gives, as an administrator meets them too: a
+// parent path that is a file, and (on POSIX) a limit on the size of files that
+// makes both the temporary file and the in-place write fail part-way.
+TEST_F(CommandBufferFile, RealWriteFailuresDeleteTheHostsFile) {
+  using JwwGaibu::TSaveResult;
+  TestFiles::WriteBytes(dir_ / "plain", "not a folder");
+  TJGdata jg;
+  jg.SendMem(u"ci 0 0 5");
+  EXPECT_EQ(jg.Save(U16(dir_ / "plain" / "JWC_TEMP.TXT")), TSaveResult::FailedDeleted);
+  EXPECT_EQ(ReadBytes(dir_ / "plain"), "not a folder");
+  EXPECT_EQ(Entries(dir_), std::vector<std::string>{"plain"});
+#ifndef _WIN32
+  const fs::path fn = dir_ / "JWC_TEMP.TXT";
+  TestFiles::WriteBytes(fn, "host's own");
+  for (int k = 0; k < 200; ++k) jg.SendMem(u"ci 100.25 200.5 30.125");
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN); // a write beyond the limit fails instead
+  rlimit low = old;
+  low.rlim_cur = 1000;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &low), 0);
+  const TSaveResult result = jg.Save(U16(fn));
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldSignal);
+  EXPECT_EQ(result, TSaveResult::FailedDeleted);
+  EXPECT_EQ(Entries(dir_), std::vector<std::string>{"plain"});
+#endif
 }
 
 TEST_F(CommandBufferFile, AFolderWithoutWritePermissionLeavesNothingBehind) {

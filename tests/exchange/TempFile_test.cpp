@@ -10,13 +10,103 @@
 #include "MyFunc.h"
 #include "TextFile.h"
 
+#include "util/Faults.h"
 #include "util/TestFiles.h"
+
+#if __has_include(<nlohmann/json.hpp>)
+#include "../../tools/jwcdump/ModelJson.h"
+#define JWW_WHOLE_MODEL 1
+#endif
 
 using JwwGaibu::TJGdata;
 using TestFiles::Fixture;
 using TestFiles::U16;
 
 namespace {
+
+// The whole model as text, to tell any change.
+std::string Snapshot(const TJGdata& jg) {
+#ifdef JWW_WHOLE_MODEL
+  return JwcDump::ModelToJson(jg);
+#else
+  std::string s = std::to_string(jg.MojiCode) + " " + std::to_string(jg.Jikukaku) + " " +
+                  std::to_string(jg.EntN) + " " + std::to_string(jg.EntLineN) + " " +
+                  std::to_string(jg.EntCircN) + " " + std::to_string(jg.EntTextN) + " " +
+                  std::to_string(jg.CurLGrp) + " " + std::to_string(jg.LGrpScale[1]);
+  for (int32_t k = 0; k < jg.EntCircN; ++k) s += " " + std::to_string(jg.EntCirc[k].cx);
+  return s;
+#endif
+}
+
+// What Open says for each way a file can be there or not, and that a file that
+// cannot be read whole (a read that fails part-way, forced, in either encoding)
+// changes nothing in a model already filled from another file, apart from
+// MojiCode.
+TEST(Open, SaysWhatItFoundAndAFailedReadChangesNothing) {
+  using JwwGaibu::TOpenResult;
+  TestFiles::TScratchDir dir;
+  // Lines in force and entities, long enough to be read in several blocks.
+  std::string body = "hk 30\r\nlg3\r\nhs 1 7 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n";
+  for (int k = 0; k < 40000; ++k) body += "ci " + std::to_string(k) + " 2 3\r\n";
+  body += "ch 0 0 1 0 \"\x95\xB6\x8E\x9A\r\n"; // a text in code page 932
+  const std::string utf8 = "\xEF\xBB\xBF" + body;
+  TestFiles::WriteBytes(dir / "utf8.txt", utf8);
+  TestFiles::WriteBytes(dir / "ansi.txt", body);
+  std::filesystem::create_directory(dir / "folder");
+  struct TCase {
+    const char* name;
+    std::u16string path;
+    int64_t readFailsAfter;
+    TOpenResult result;
+  };
+  const TCase cases[] = {
+      {"missing", U16(dir / "missing.txt"), -1, TOpenResult::Missing},
+      {"empty name", u"", -1, TOpenResult::Missing},
+      {"a folder", U16(dir / "folder"), -1, TOpenResult::Unreadable},
+      {"utf8, read fails at the start", U16(dir / "utf8.txt"), 0, TOpenResult::Unreadable},
+      {"utf8, read fails mid-file", U16(dir / "utf8.txt"), int64_t(utf8.size() / 2),
+       TOpenResult::Unreadable},
+      {"utf8, read fails before the last byte", U16(dir / "utf8.txt"), int64_t(utf8.size() - 1),
+       TOpenResult::Unreadable},
+      {"ansi, read fails mid-file", U16(dir / "ansi.txt"), int64_t(body.size() / 2),
+       TOpenResult::Unreadable},
+      {"utf8, read whole", U16(dir / "utf8.txt"), -1, TOpenResult::Read},
+      {"ansi, read whole", U16(dir / "ansi.txt"), -1, TOpenResult::Read},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TJGdata jg;
+    TestFiles::WriteBytes(dir / "before.txt", "\xEF\xBB\xBFhk 45\r\nlc5\r\nci 9 9 9\r\n");
+    ASSERT_EQ(jg.Open(U16(dir / "before.txt")), TOpenResult::Read);
+    ASSERT_TRUE(jg.MojiCode);
+    TJGdata expected = jg;
+    expected.MojiCode = false;
+    MyFunc::FileIo::TFaultPlan plan;
+    plan.readFailsAfter = c.readFailsAfter;
+    TOpenResult result;
+    {
+      TestFiles::TForcedFaults faults(plan);
+      result = jg.Open(c.path);
+    }
+    EXPECT_EQ(result, c.result);
+    if (c.result != TOpenResult::Read) {
+      EXPECT_EQ(Snapshot(jg), Snapshot(expected));
+      continue;
+    }
+    // Read: the file's lines came on top of what was there, in its encoding.
+    EXPECT_EQ(jg.MojiCode, c.path == U16(dir / "utf8.txt"));
+    EXPECT_EQ(jg.Jikukaku, 30);
+    EXPECT_EQ(jg.LGrpScale[1], 7);
+    ASSERT_EQ(jg.EntCircN, 40001);
+    EXPECT_EQ(jg.EntCirc[0].cx, 9);
+    EXPECT_EQ(jg.EntCirc[40000].cx, 39999);
+    EXPECT_EQ(jg.EntCirc[40000].att.Col, 5); // the colour in force from before
+    ASSERT_EQ(jg.EntTextN, 1);
+    if (!jg.MojiCode && TestFiles::AnsiIs932()) {
+      EXPECT_EQ(jg.EntText[0].st, u"文字");
+    }
+  }
+}
 
 TEST(OpenTempFile, UnreadableFileLeavesTheModelAndClearsMojiCode) {
   TestFiles::TScratchDir dir;

@@ -8,9 +8,12 @@
 #include <stdexcept>
 
 #ifndef _WIN32
+#include <csignal>
 #include <iconv.h>
+#include <sys/resource.h>
 #endif
 
+#include "Faults.h"
 #include "TestFiles.h"
 
 using MyFunc::TTextEncoding;
@@ -80,9 +83,9 @@ TEST(ReadTextFile, FailureLeavesTextAndEncodingAlone) {
   }
 }
 
-// Every fixture file: the lines read block by block are the lines of the whole
+// Every fixture file: the lines decoded block by block are the lines of the whole
 // decoded text, with the same encoding.
-TEST(ForEachTextFileLine, GivesTheLinesOfTheWholeText) {
+TEST(ForEachLineOfBytes, GivesTheLinesOfTheWholeText) {
   const char* const files[] = {"utf8_bom.txt",      "utf8_nobom.txt",   "utf16le_bom.txt",
                                "utf16be_bom.txt",   "utf16le_odd.txt",  "cp932.txt",
                                "cp932_invalid.txt", "utf8_invalid.txt", "mixed_breaks.txt",
@@ -93,19 +96,21 @@ TEST(ForEachTextFileLine, GivesTheLinesOfTheWholeText) {
     std::u16string text;
     TTextEncoding whole = TTextEncoding::Utf16BE;
     ASSERT_TRUE(MyFunc::ReadTextFile(path, text, whole));
+    std::string bytes;
+    ASSERT_TRUE(MyFunc::ReadFileBytes(path, bytes));
     Lines lines;
-    TTextEncoding enc = whole == TTextEncoding::Ansi ? TTextEncoding::Utf8Bom : TTextEncoding::Ansi;
-    EXPECT_TRUE(MyFunc::ForEachTextFileLine(
-        path, enc, [&lines](std::u16string_view line) { lines.emplace_back(line); }));
+    const TTextEncoding enc = MyFunc::ForEachLineOfBytes(
+        bytes, [&lines](std::u16string_view line) { lines.emplace_back(line); });
     EXPECT_EQ(enc, whole);
     EXPECT_EQ(lines, MyFunc::SplitLines(text));
   }
 }
 
-// Files of a few hundred kilobytes, so that the reading crosses blocks: a break
-// or a cut-off character lands on every position around 256 KiB (the read block)
-// and 512 KiB, in every encoding. The lines must be those of the whole text.
-TEST(ForEachTextFileLine, BlockEdgesChangeNoLine) {
+// Files of a few hundred kilobytes, so that the decoding crosses blocks: a break
+// or a cut-off character lands on every position around 256 KiB (the decoding
+// block, counted after the mark) and 512 KiB, in every encoding. The lines must
+// be those of the whole text.
+TEST(ForEachLineOfBytes, BlockEdgesChangeNoLine) {
   struct TPattern {
     const char* name;
     std::string bytes; // as ASCII-compatible bytes; for UTF-16 each byte is a unit
@@ -140,7 +145,7 @@ TEST(ForEachTextFileLine, BlockEdgesChangeNoLine) {
   for (const auto& e : encodings) {
     for (const TPattern& p : patterns) {
       for (const size_t edge : {size_t{1} << 18, size_t{1} << 19}) {
-        for (size_t at = edge - 3; at <= edge + 2; ++at) {
+        for (size_t at = edge - 3; at <= edge + 5; ++at) {
           SCOPED_TRACE(std::string(e.name) + ", " + p.name + ", at " + std::to_string(at));
           // Lines of 999 letters, then the pattern from byte at on; in UTF-16
           // the units carry the same values, and an odd byte ends the file.
@@ -158,11 +163,11 @@ TEST(ForEachTextFileLine, BlockEdgesChangeNoLine) {
           }
           TestFiles::WriteBytes(dir / "blocks.txt", bytes);
           std::u16string text;
-          TTextEncoding whole = TTextEncoding::Ansi, enc = TTextEncoding::Ansi;
+          TTextEncoding whole = TTextEncoding::Ansi;
           ASSERT_TRUE(MyFunc::ReadTextFile(path, text, whole));
           Lines lines;
-          ASSERT_TRUE(MyFunc::ForEachTextFileLine(
-              path, enc, [&lines](std::u16string_view line) { lines.emplace_back(line); }));
+          const TTextEncoding enc = MyFunc::ForEachLineOfBytes(
+              bytes, [&lines](std::u16string_view line) { lines.emplace_back(line); });
           EXPECT_EQ(enc, whole);
           ASSERT_EQ(lines, MyFunc::SplitLines(text));
         }
@@ -171,41 +176,39 @@ TEST(ForEachTextFileLine, BlockEdgesChangeNoLine) {
   }
 }
 
-// A line longer than any block arrives whole; a line that the caller throws on
-// stops the reading.
-TEST(ForEachTextFileLine, LongLinesAndAThrowingCaller) {
-  TestFiles::TScratchDir dir;
+// A line longer than any block arrives whole; a caller that throws on a line
+// stops the walk there, and the exception reaches it.
+TEST(ForEachLineOfBytes, LongLinesAndAThrowingCaller) {
   const std::string longLine(3'000'000, 'w');
-  TestFiles::WriteBytes(dir / "long.txt", "a\r\n" + longLine + "\rb");
+  const std::string bytes = "a\r\n" + longLine + "\rb";
   Lines lines;
-  TTextEncoding enc = TTextEncoding::Utf8Bom;
-  ASSERT_TRUE(
-      MyFunc::ForEachTextFileLine(U16(dir / "long.txt"), enc, [&lines](std::u16string_view line) {
-        lines.emplace_back(line);
-      }));
-  EXPECT_EQ(enc, TTextEncoding::Ansi);
+  EXPECT_EQ(MyFunc::ForEachLineOfBytes(
+                bytes, [&lines](std::u16string_view line) { lines.emplace_back(line); }),
+            TTextEncoding::Ansi);
   EXPECT_EQ(lines, (Lines{u"a", std::u16string(longLine.begin(), longLine.end()), u"b"}));
 
   int calls = 0;
-  EXPECT_FALSE(
-      MyFunc::ForEachTextFileLine(U16(dir / "long.txt"), enc, [&calls](std::u16string_view) {
-        if (++calls == 2) throw std::runtime_error("stop");
-      }));
+  EXPECT_THROW(MyFunc::ForEachLineOfBytes(bytes,
+                                          [&calls](std::u16string_view) {
+                                            if (++calls == 2) throw std::runtime_error("stop");
+                                          }),
+               std::runtime_error);
   EXPECT_EQ(calls, 2);
 }
 
-TEST(ForEachTextFileLine, FailureCallsNothingAndLeavesTheEncoding) {
+TEST(ReadFileBytes, FailureLeavesTheBytes) {
   TestFiles::TScratchDir dir;
   TestFiles::WriteBytes(dir / "nul", "x");
   const std::u16string paths[] = {u"", U16(dir / "missing.txt"), U16(dir.Path()),
                                   U16(dir / "nul") + std::u16string(1, u'\0') + u"x"};
   for (const auto& p : paths) {
-    TTextEncoding enc = TTextEncoding::Utf16BE;
-    int calls = 0;
-    EXPECT_FALSE(MyFunc::ForEachTextFileLine(p, enc, [&calls](std::u16string_view) { ++calls; }));
-    EXPECT_EQ(calls, 0);
-    EXPECT_EQ(enc, TTextEncoding::Utf16BE);
+    std::string bytes = "keep";
+    EXPECT_FALSE(MyFunc::ReadFileBytes(p, bytes));
+    EXPECT_EQ(bytes, "keep");
   }
+  std::string bytes;
+  ASSERT_TRUE(MyFunc::ReadFileBytes(U16(dir / "nul"), bytes));
+  EXPECT_EQ(bytes, "x");
 }
 
 #ifndef _WIN32
@@ -413,5 +416,82 @@ TEST(WriteTextFile, FailureKeepsTheOldFileAndLeavesNoTemporary) {
   EXPECT_EQ(TestFiles::ReadBytes(dir / "old.txt"), "new\r\n");
   EXPECT_EQ(dir.Listing(), "folder;old.txt;");
 }
+
+// Each step of the replacement failing, forced: replacing only keeps the old file
+// as it was; replacing or writing in place writes the file itself instead, and
+// when that fails too leaves what the in-place write got to. Never a temporary
+// file left behind.
+TEST(WriteTextFile, EachFailingStepInBothModes) {
+  using MyFunc::TWriteMode;
+  using MyFunc::FileIo::TFaultPlan;
+  struct TCase {
+    const char* name;
+    void (*set)(TFaultPlan&);
+    const char* replaceOnly; // the file afterwards
+    const char* orInPlace;
+  };
+  const TCase cases[] = {
+      {"nothing fails", [](TFaultPlan&) {}, "new\r\n", "new\r\n"},
+      {"temporary file not created", [](TFaultPlan& p) { p.tempCreateFails = true; }, "old",
+       "new\r\n"},
+      {"temporary file not written", [](TFaultPlan& p) { p.tempWriteFailsAfter = 2; }, "old",
+       "new\r\n"},
+      {"rename refused", [](TFaultPlan& p) { p.renameFails = true; }, "old", "new\r\n"},
+      {"rename refused, no in-place open",
+       [](TFaultPlan& p) {
+         p.renameFails = true;
+         p.inPlaceOpenFails = true;
+       },
+       "old", "old"},
+      {"rename refused, in-place write fails part-way",
+       [](TFaultPlan& p) {
+         p.renameFails = true;
+         p.inPlaceWriteFailsAfter = 2;
+       },
+       "old", "ne"},
+  };
+  TestFiles::TScratchDir dir;
+  const Lines lines = {u"new"};
+  for (const TCase& c : cases) {
+    for (const TWriteMode mode : {TWriteMode::ReplaceOnly, TWriteMode::ReplaceOrInPlace}) {
+      const bool inPlace = mode == TWriteMode::ReplaceOrInPlace;
+      SCOPED_TRACE(std::string(c.name) + (inPlace ? ", or in place" : ", replace only"));
+      TestFiles::WriteBytes(dir / "f.txt", "old");
+      TFaultPlan plan;
+      c.set(plan);
+      bool ok;
+      {
+        TestFiles::TForcedFaults faults(plan);
+        ok = MyFunc::WriteTextFile(U16(dir / "f.txt"), lines, false, mode);
+      }
+      const std::string want = inPlace ? c.orInPlace : c.replaceOnly;
+      EXPECT_EQ(ok, want == "new\r\n");
+      EXPECT_EQ(TestFiles::ReadBytes(dir / "f.txt"), want);
+      EXPECT_EQ(dir.Listing(), "f.txt;");
+    }
+  }
+}
+
+#ifndef _WIN32
+// A real write error, as an administrator meets it too: a limit on the size of
+// files makes the temporary file fail part-way; the old file is kept whole.
+TEST(WriteTextFile, AWriteErrorKeepsTheOldFile) {
+  TestFiles::TScratchDir dir;
+  TestFiles::WriteBytes(dir / "f.txt", "old");
+  const Lines lines(100, u"a line long enough to pass the limit");
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN); // the write fails instead
+  rlimit low = old;
+  low.rlim_cur = 500;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &low), 0);
+  const bool ok = MyFunc::WriteTextFile(U16(dir / "f.txt"), lines, true);
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldSignal);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(TestFiles::ReadBytes(dir / "f.txt"), "old");
+  EXPECT_EQ(dir.Listing(), "f.txt;");
+}
+#endif
 
 } // namespace
