@@ -25,16 +25,6 @@ std::u16string Progress(std::u16string_view what, int32_t done, int32_t total) {
 
 } // namespace
 
-double RoundUpToStep(double r, int32_t tm1) {
-  static constexpr long double kSteps[] = {1.0L, 10.0L, 100.0L, 1000.0L, 10000.0L};
-  if (tm1 < 0 || tm1 > 4) return r;
-  const long double p = kSteps[tm1];
-  // Multiplied, raised and truncated in the wider type, so that a radius just
-  // on a step is not pushed over it by an intermediate rounding.
-  const long double m = std::trunc(static_cast<long double>(r) * p + 0.9L);
-  return static_cast<double>(m / p);
-}
-
 TTextCircle TextCircle(const JwwGaibu::TJwwEntText& t, int32_t stp, int32_t tm1, double r1) {
   const JwwGaibu::TTextBox box = JwwGaibu::TextBox(t);
   TTextCircle c;

@@ -5,15 +5,11 @@
 #include <cstdint>
 
 #include "JwwGaibu.h"
+#include "RadiusStep.h"
 
 struct TTextCircle {
   double cx = 0, cy = 0, r = 0;
 };
-
-// The enclosing radius rounded up to the step of the rounding list's index
-// (0: 1 mm .. 4: 0.0001 mm); an excess of less than a tenth of a step is
-// dropped. Any other index leaves r as it is.
-double RoundUpToStep(double r, int32_t tm1);
 
 // The centre of the box of t (JwwGaibu::TextBox), and the radius drawn there.
 // stp 1: the circle enclosing the box, rounded by tm1; any other stp: the

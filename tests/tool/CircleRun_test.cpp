@@ -68,24 +68,6 @@ INSTANTIATE_TEST_SUITE_P(
                              300, 400, 283}),
     [](const testing::TestParamInfo<TBoxCase>& info) { return std::string(info.param.name); });
 
-TEST(RoundUpToStep, DropsLessThanATenthOfAStep) {
-  EXPECT_EQ(RoundUpToStep(2.82, 1), 2.9);
-  EXPECT_EQ(RoundUpToStep(2.05, 0), 2);
-  EXPECT_EQ(RoundUpToStep(2.1, 0), 3);
-  EXPECT_EQ(RoundUpToStep(5, 0), 5);
-  EXPECT_EQ(RoundUpToStep(2.9, 1), 2.9);
-  EXPECT_EQ(RoundUpToStep(0.123456, 3), 0.124);
-  EXPECT_EQ(RoundUpToStep(1.23, 5), 1.23); // not a list index: unchanged
-  EXPECT_EQ(RoundUpToStep(1.23, -1), 1.23);
-}
-
-TEST(RoundUpToStep, AddsAndTruncatesInTheWiderType) {
-  if (sizeof(long double) <= sizeof(double)) GTEST_SKIP() << "no wider floating type";
-  // 0.21 is just below 0.21: 2.0999.. + 0.9 stays below 3 unless rounded to a
-  // Double in between.
-  EXPECT_EQ(RoundUpToStep(0.21, 1), 0.2);
-}
-
 // A model filled by hand, the dialog's values, and a folder for the output.
 struct TRun {
   TScratchDir dir;
