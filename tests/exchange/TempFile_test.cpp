@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,12 +30,12 @@ std::string Snapshot(const TJGdata& jg) {
 #ifdef JWW_WHOLE_MODEL
   return JwcDump::ModelToJson(jg);
 #else
-  std::string s = std::to_string(jg.MojiCode) + " " + std::to_string(jg.Jikukaku) + " " +
-                  std::to_string(jg.EntN) + " " + std::to_string(jg.EntLineN) + " " +
-                  std::to_string(jg.EntCircN) + " " + std::to_string(jg.EntTextN) + " " +
-                  std::to_string(jg.CurLGrp) + " " + std::to_string(jg.LGrpScale[1]);
-  for (int32_t k = 0; k < jg.EntCircN; ++k) s += " " + std::to_string(jg.EntCirc[k].cx);
-  return s;
+  std::ostringstream s;
+  s << jg.MojiCode << ' ' << jg.Jikukaku << ' ' << jg.EntN << ' ' << jg.EntLineN << ' '
+    << jg.EntCircN << ' ' << jg.EntTextN << ' ' << jg.CurLGrp << ' ' << jg.LGrpScale[1];
+  for (int32_t k = 0; k < jg.EntCircN; ++k)
+    s << ' ' << jg.EntCirc[k].cx << ' ' << jg.EntCirc[k].att.Col;
+  return s.str();
 #endif
 }
 

@@ -145,7 +145,7 @@ TEST(ForEachLineOfBytes, BlockEdgesChangeNoLine) {
   for (const auto& e : encodings) {
     for (const TPattern& p : patterns) {
       for (const size_t edge : {size_t{1} << 18, size_t{1} << 19}) {
-        for (size_t at = edge - 3; at <= edge + 5; ++at) {
+        for (size_t at = edge + e.mark.size() - 3; at <= edge + e.mark.size() + 2; ++at) {
           SCOPED_TRACE(std::string(e.name) + ", " + p.name + ", at " + std::to_string(at));
           // Lines of 999 letters, then the pattern from byte at on; in UTF-16
           // the units carry the same values, and an odd byte ends the file.
@@ -198,16 +198,16 @@ TEST(ForEachLineOfBytes, LongLinesAndAThrowingCaller) {
 
 TEST(ReadFileBytes, FailureLeavesTheBytes) {
   TestFiles::TScratchDir dir;
-  TestFiles::WriteBytes(dir / "nul", "x");
+  TestFiles::WriteBytes(dir / "one.txt", "x");
   const std::u16string paths[] = {u"", U16(dir / "missing.txt"), U16(dir.Path()),
-                                  U16(dir / "nul") + std::u16string(1, u'\0') + u"x"};
+                                  U16(dir / "one.txt") + std::u16string(1, u'\0') + u"x"};
   for (const auto& p : paths) {
     std::string bytes = "keep";
     EXPECT_FALSE(MyFunc::ReadFileBytes(p, bytes));
     EXPECT_EQ(bytes, "keep");
   }
   std::string bytes;
-  ASSERT_TRUE(MyFunc::ReadFileBytes(U16(dir / "nul"), bytes));
+  ASSERT_TRUE(MyFunc::ReadFileBytes(U16(dir / "one.txt"), bytes));
   EXPECT_EQ(bytes, "x");
 }
 
