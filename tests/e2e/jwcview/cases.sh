@@ -85,8 +85,9 @@ bad_input)
   run 0 "$scratch/bad.txt" -o "$scratch/bad.svg"
   well_formed "$scratch/bad.svg"
   grep -q 'not drawn' "$scratch/err" || fail "skipped entities not reported"
-  # Random bytes.
-  head -c 20000 /dev/urandom >"$scratch/random.txt"
+  # Bytes of a fixed pseudo-random sequence, with line breaks among them.
+  "$py" -c 'import random, sys; random.seed(11)
+sys.stdout.buffer.write(bytes(random.choice(b"ci sl0123456789.-\r\n\x00\xff\x81") if random.random() < 0.7 else random.randrange(256) for _ in range(20000)))' >"$scratch/random.txt"
   run 0 "$scratch/random.txt" -o "$scratch/random.svg"
   well_formed "$scratch/random.svg"
   ;;
