@@ -103,7 +103,7 @@ TEST(Open, SaysWhatItFoundAndAFailedReadChangesNothing) {
     EXPECT_EQ(jg.EntCirc[40000].cx, 39999);
     EXPECT_EQ(jg.EntCirc[40000].att.Col, 5); // the colour in force from before
     ASSERT_EQ(jg.EntTextN, 1);
-    if (!jg.MojiCode && TestFiles::AnsiIs932()) {
+    if (!jg.MojiCode && TestFiles::Cp932Missing().empty()) {
       EXPECT_EQ(jg.EntText[0].st, u"文字");
     }
   }
