@@ -41,6 +41,10 @@ void TForm1::RunGaibuProc() {
   GaibuCommands();
   Dialog.SetStatus(u"ファイル生成中です");
   JG->SaveTempFile(ExchangeFile());
+  // A failed write removes the file, so that the host does not read its own
+  // selection back as new entities: a file in place is the written one.
+  Report.ran = true;
+  Report.exchangeWritten = FileExistsSafe(ExchangeFile());
 }
 
 void TForm1::GaibuCommands() {
@@ -69,6 +73,9 @@ void TForm1::GaibuCommands() {
   pnt.clear();
   pnn = 0;
   pntIndex.Clear();
+  Report.circles = 0;
+  Report.centres = 0;
+  Report.utf8 = jg.MojiCode;
 
   // The counts, kept within the arrays that hold the records.
   const int32_t textN =
@@ -100,7 +107,12 @@ void TForm1::PutCircles(double x, double y, double r) {
   if (pnn % 100 == 1) pnt.resize(static_cast<size_t>(pnn) + 99);
   pnt[static_cast<size_t>(pnn) - 1] = T1pField{x, y, 0};
 
+  const int32_t linesBefore = JG->t_MemN;
   JG->S_Circle(x, y, r);
   if (std::fabs(wr2) > 1e-10) JG->S_Circle(x, y, r + wr2);
   if (std::fabs(wr3) > 1e-10 && std::fabs(wr2 - wr3) > 1e-10) JG->S_Circle(x, y, r + wr3);
+  // S_Circle declines a radius of 1e-10 or less: count what reached the buffer.
+  const int32_t written = JG->t_MemN - linesBefore;
+  Report.circles += written;
+  if (written > 0) ++Report.centres;
 }

@@ -75,5 +75,5 @@ void TForm1::SaveDatFile() {
   };
   // The file is replaced whole or not at all: when the write fails, the
   // settings of the last run stay as they were, for the next start.
-  WriteTextFile(DatFile, lines, true);
+  Report.settingsWritten = WriteTextFile(DatFile, lines, true);
 }

@@ -18,6 +18,17 @@ struct T1pField {
   int32_t mode = 0;
 };
 
+// What a confirmed close did, for a front end that reports it: the window
+// shows nothing of it, the console prints it and sets its exit status.
+struct TRunReport {
+  bool ran = false;             // the circle run took place
+  int32_t circles = 0;          // circle commands written
+  int32_t centres = 0;          // centres that received at least one circle
+  bool utf8 = false;            // the exchange file's encoding: UTF-8 with the mark, else ANSI
+  bool exchangeWritten = false; // SaveTempFile replaced the exchange file
+  bool settingsWritten = false; // SaveDatFile replaced the settings file
+};
+
 class TForm1 {
 public:
   explicit TForm1(TDialog& dialog);
@@ -38,6 +49,9 @@ public:
   std::vector<T1pField> pnt;
   int32_t pnn = 0;
   std::unique_ptr<JwwGaibu::TJGdata> JG;
+
+  // Filled by the confirmed close; untouched by a cancelled one.
+  TRunReport Report;
 
   void OpenDatFile();
   void SaveDatFile();

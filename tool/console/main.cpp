@@ -10,6 +10,8 @@
 #include <string>
 #include <system_error>
 
+#include <JwwGaibu/Version.h>
+
 #include "ConsoleDialog.h"
 #include "FormText.h"
 #include "MyFunc.h"
@@ -23,11 +25,54 @@ using MyFunc::Utf8ToUtf16;
 
 namespace {
 
-enum : int { kExitDone = 0, kExitNoRadius = 1, kExitUsage = 2 };
-
+// One line, so that a script's log shows what was wrong without the whole usage.
 int UsageError(const std::string& message) {
-  std::fprintf(stderr, "mojicircle: %s\n%s", message.c_str(), kUsage);
+  std::fprintf(stderr, "mojicircle: %s (see --help)\n", message.c_str());
   return kExitUsage;
+}
+
+void Error(const std::u16string& message) {
+  std::fputs("mojicircle: ", stderr);
+  WriteUtf8(stderr, message);
+  std::fputs("\n", stderr);
+}
+
+// "1 circle", "2 circles".
+std::string Count(int32_t n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// After a confirmed close: the closing line on stdout, or what could not be
+// written on stderr; returns the exit status.
+int ReportRun(const TForm1& form) {
+  const TRunReport& r = form.Report;
+  const std::u16string exchange = AppPath + u"JWC_TEMP.TXT";
+  int status = kExitDone;
+  if (!r.exchangeWritten) {
+    Error(u"could not write " + exchange +
+          (MyFunc::FileExistsSafe(exchange)
+               ? u" (no circles reach the host); it still holds what the host wrote"
+               : u" (no circles reach the host); it was removed, so that the host does not "
+                 u"read its own selection back as new entities"));
+    status = kExitExchangeWrite;
+  }
+  if (!r.settingsWritten) {
+    Error(u"could not write the settings file " + form.DatFile +
+          (MyFunc::FileExistsSafe(form.DatFile) ? u"; it keeps the settings of an earlier run"
+                                                : u"; the next start uses the default settings"));
+    if (status == kExitDone) status = kExitSettingsWrite;
+  }
+  if (r.exchangeWritten) {
+    std::fputs(("wrote " + Count(r.circles, "circle", "circles") + " at " +
+                Count(r.centres, "centre", "centres") + " into ")
+                   .c_str(),
+               stdout);
+    WriteUtf8(stdout, exchange);
+    std::fputs(r.utf8 ? " (UTF-8 with byte-order mark)\n" : " (Shift_JIS, code page 932)\n",
+               stdout);
+  }
+  std::fflush(stdout);
+  return status;
 }
 
 // The program file's full path; with --dir, a program named mojicircle in DIR.
@@ -174,14 +219,28 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     return kExitDone;
   }
+  if (options.version) {
+    std::printf("mojicircle %s\n", JwwGaibu::kVersion);
+    return kExitDone;
+  }
   if (options.dir) {
     std::error_code ec;
     if (!fs::is_directory(fs::path(*options.dir), ec))
-      return UsageError("no such folder: " + *options.dir);
+      return UsageError("--dir names no folder: \"" + *options.dir + "\"");
   }
 
-  TConsoleDialog dialog(ProgramPath(options, argc > 0 ? argv[0] : "mojicircle"),
-                        isatty(STDERR_FILENO) != 0);
+  const std::u16string programPath = ProgramPath(options, argc > 0 ? argv[0] : "mojicircle");
+  // Without the host's file there is nothing to draw on: stop before the
+  // dialog, so that neither file is created.
+  const std::u16string exchange =
+      programPath.substr(0, programPath.find_last_of(u'/') + 1) + u"JWC_TEMP.TXT";
+  if (!MyFunc::FileExistsSafe(exchange)) {
+    Error(u"no exchange file " + exchange +
+          u": the host writes it before it starts the tool; nothing was done");
+    return kExitNoExchange;
+  }
+
+  TConsoleDialog dialog(programPath, isatty(STDERR_FILENO) != 0);
   TForm1 form(dialog);
   form.FormShow();
 
@@ -211,5 +270,6 @@ int main(int argc, char** argv) {
   }
   form.FormClose();
   dialog.EndStatusLine();
+  if (form.Report.ran) status = ReportRun(form);
   return status;
 }

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # One end-to-end case of the console front end.
-#   cases.sh MOJICIRCLE FIXTURES CASE
+#   cases.sh MOJICIRCLE FIXTURES CASE VERSION
 # Every case works in a scratch folder that stands in for the program's folder.
 set -u
 bin=$1
 fixtures=$2
 case_name=$3
+version=${4:-}
 
 scratch=$(mktemp -d)
 trap 'chmod -R u+rwx "$scratch" 2>/dev/null; rm -rf "$scratch"' EXIT
@@ -40,6 +41,15 @@ fresh() {
   echo "$scratch/$1"
 }
 
+# The names in folder $1 with their sizes, to show that nothing was created or changed.
+listing() { (cd "$1" && find . -printf '%p %s\n' | sort); }
+
+# A selection of N one-letter texts side by side, UTF-8 with the mark.
+many_texts() { # N
+  printf '\xEF\xBB\xBFlg0 1\r\nly0 2\r\n'
+  for i in $(seq "$1"); do printf 'ch %d 0 1 0 A\r\n' "$i"; done
+}
+
 expect_file() { # FILE EXPECTED-BYTES
   [ -f "$1" ] || fail "$1 missing"
   local got
@@ -57,6 +67,27 @@ confirmed_run)
   expect_file "$d/mojicircle.dat" "$default_settings"
   # Not a terminal: only the final status line.
   [ "$err" = "ファイル生成中です" ] || fail "stderr: $err"
+  # One closing line: the circles, the centres, the file and its encoding.
+  [ "$out" = "wrote 3 circles at 3 centres into $d/JWC_TEMP.TXT (UTF-8 with byte-order mark)" ] ||
+    fail "closing line: $out"
+  # Counted as written: two circles at each centre, a centre served twice counts
+  # once, and circles of no radius are not counted.
+  d=$(fresh counts basic)
+  run "$d" --radius 2 --radius2 1 --ok
+  [ "$out" = "wrote 6 circles at 3 centres into $d/JWC_TEMP.TXT (UTF-8 with byte-order mark)" ] ||
+    fail "closing line with increments: $out"
+  d=$(fresh one paper)
+  run "$d" --radius 1 --ok
+  [ "$out" = "wrote 1 circle at 1 centre into $d/JWC_TEMP.TXT (UTF-8 with byte-order mark)" ] ||
+    fail "closing line of one circle: $out"
+  d=$(fresh declined paper)
+  run "$d" --radius 1 --radius2 -1 --ok
+  [ "$out" = "wrote 1 circle at 1 centre into $d/JWC_TEMP.TXT (UTF-8 with byte-order mark)" ] ||
+    fail "closing line with a declined circle: $out"
+  d=$(fresh cp932 scale100)
+  run "$d" --ok
+  [ "$out" = "wrote 1 circle at 1 centre into $d/JWC_TEMP.TXT (Shift_JIS, code page 932)" ] ||
+    fail "closing line in code page 932: $out"
   ;;
 
 cancel_keeps_files)
@@ -75,7 +106,7 @@ cancel_keeps_files)
 radius_check)
   d=$(fresh nodat basic)
   cp "$d/JWC_TEMP.TXT" "$scratch/temp.orig"
-  for r in 0 -3 abc; do
+  for r in 0 -3 ''; do
     run "$d" --radius "$r" --ok
     [ $rc -eq 1 ] || fail "exit $rc for radius $r"
     [[ $err == *"半径値を入力して下さい"* ]] || fail "no message for radius $r: $err"
@@ -132,14 +163,6 @@ layer_group_scale)
   ;;
 
 unreadable_exchange_file)
-  # A folder where the exchange file should be: nothing to read or replace.
-  mkdir -p "$scratch/dir/JWC_TEMP.TXT"
-  run "$scratch/dir" --ok
-  [ $rc -eq 0 ] || fail "exit $rc"
-  [ -d "$scratch/dir/JWC_TEMP.TXT" ] || fail "the folder was removed"
-  expect_file "$scratch/dir/mojicircle.dat" "$default_settings"
-  run "$scratch/dir"
-  [[ $out == *"文字：0　寸法図形：0"* ]] || fail "state: $out"
   # Bytes that are no text at all: an empty selection, the drawing state only.
   mkdir -p "$scratch/bin"
   for _ in $(seq 512); do printf '\x81\x00\xfc\xff\x80\xa0\x7f\x01'; done >"$scratch/bin/JWC_TEMP.TXT"
@@ -160,7 +183,10 @@ unreadable_exchange_file)
 no_terminal_prints_state)
   d=$(fresh state basic)
   cp "$d/JWC_TEMP.TXT" "$scratch/temp.orig"
-  run "$d" --colour 265 --linetype 60 --round 4 --width 12 --radius2 2
+  # A stored index outside its list selects nothing.
+  printf '%s' "$bom$(crlf 50 50 0 60)" >"$d/mojicircle.dat"
+  cp "$d/mojicircle.dat" "$scratch/dat.orig"
+  run "$d" --colour 265 --round 4 --width 12 --radius2 2
   [ $rc -eq 0 ] || fail "exit $rc"
   for want in "線色        : SXF-256 [265]" "線種        : (選択なし)" "線幅        : 12" \
     "作図タイプ  : 半径値指定" "半径        : 10" "丸め        : 0.0001 [4]" "半径2増分   : 2" \
@@ -168,27 +194,135 @@ no_terminal_prints_state)
     [[ $out == *"$want"* ]] || fail "missing '$want' in: $out"
   done
   cmp -s "$d/JWC_TEMP.TXT" "$scratch/temp.orig" || fail "exchange file changed"
-  [ ! -e "$d/mojicircle.dat" ] || fail "settings file written"
+  cmp -s "$d/mojicircle.dat" "$scratch/dat.orig" || fail "settings file changed"
   ;;
 
 usage_errors)
   d=$(fresh usage basic)
-  cp "$d/JWC_TEMP.TXT" "$scratch/temp.orig"
-  for args in "--bogus" "--fixed --enclose" "--ok --cancel" "--colour x" "--round" "extra" \
-    "--ok=1"; do
-    # shellcheck disable=SC2086
-    run "$d" $args
+  before=$(listing "$d")
+  # Each wrong command line, and the words its one line of message must hold.
+  while IFS='|' read -r args want; do
+    eval "run \"\$d\" $args"
     [ $rc -eq 2 ] || fail "exit $rc for '$args'"
-    first=$(head -n1 "$scratch/.err")
-    [[ $first == mojicircle:* ]] || fail "first line for '$args': $first"
-    [[ $err == *"Usage: mojicircle"* ]] || fail "no usage text for '$args'"
-  done
-  "$bin" --dir "$scratch/missing" --ok </dev/null >/dev/null 2>&1
+    [ "$(wc -l <"$scratch/.err")" -eq 1 ] || fail "more than one line for '$args': $err"
+    [[ $err == "mojicircle: "*"$want"*" (see --help)" ]] || fail "message for '$args': $err"
+  done <<'EOF'
+--bogus|unknown option --bogus
+-x|unknown option -x
+--fixed --enclose|--fixed and --enclose exclude each other
+--ok --cancel|--ok and --cancel exclude each other
+--ok=1|--ok takes no value
+--round|--round needs a value
+extra|unexpected argument "extra"
+--ok -- --cancel|unexpected argument "--cancel"
+--colour x|--colour takes an index from 0 to 265, not "x"
+--colour 266|--colour takes an index from 0 to 265, not "266"
+--colour=-1|--colour takes an index from 0 to 265, not "-1"
+--colour ''|--colour takes an index from 0 to 265, not ""
+--linetype 51|--linetype takes an index from 0 to 50, not "51"
+--linetype 1.0|--linetype takes an index from 0 to 50, not "1.0"
+--round 5|--round takes an index from 0 to 4, not "5"
+--round 7|--round takes an index from 0 to 4, not "7"
+--width 12.5|--width takes a whole number such as 25, not "12.5"
+--width 3000000000|--width takes a whole number such as 25, not "3000000000"
+--width 0x10|--width takes a whole number such as 25, not "0x10"
+--radius abc|--radius takes a number such as 2.5, not "abc"
+--radius 1,5|--radius takes a number such as 2.5, not "1,5"
+--radius ' 2'|--radius takes a number such as 2.5, not " 2"
+--radius2 inf|--radius2 takes a number such as 2.5, not "inf"
+--radius3 1e999|--radius3 takes a number such as 2.5, not "1e999"
+EOF
+  "$bin" --dir "$scratch/missing" --ok </dev/null >/dev/null 2>"$scratch/.err"
   [ $? -eq 2 ] || fail "a missing folder is no usage error"
-  "$bin" --help >"$scratch/.out" 2>/dev/null || fail "--help failed"
-  grep -q -- "--radius2 TEXT" "$scratch/.out" || fail "--help text"
-  cmp -s "$d/JWC_TEMP.TXT" "$scratch/temp.orig" || fail "exchange file changed"
-  [ ! -e "$d/mojicircle.dat" ] || fail "settings file written"
+  grep -q -- '--dir names no folder' "$scratch/.err" || fail "missing folder: $(cat "$scratch/.err")"
+  [ "$(listing "$d")" = "$before" ] || fail "files changed by a usage error"
+  # The ends of every list and the number forms are taken; "--" ends the flags.
+  run "$d" --colour 265 --linetype 50 --round 4 --width -5 --radius +2.5e0 --radius2 .5 \
+    --radius3 '' --
+  [ $rc -eq 0 ] || fail "exit $rc for the limits: $err"
+  for want in "SXF-256 [265]" "SXF-32 [50]" "0.0001 [4]" "線幅        : -5 " \
+    "半径        : +2.5e0 " "半径2増分   : .5 " "半径3増分   :   "; do
+    [[ $out == *"$want"* ]] || fail "missing '$want' in: $out"
+  done
+  ;;
+
+help_and_version)
+  "$bin" --help >"$scratch/.out" 2>"$scratch/.err" || fail "--help failed"
+  grep -q -- "--radius2 R" "$scratch/.out" || fail "--help text"
+  # Every exit status is documented.
+  for code in 0 1 2 3 4 5; do
+    grep -q "^  $code  " "$scratch/.out" || fail "exit status $code not in --help"
+  done
+  "$bin" --version >"$scratch/.out" 2>"$scratch/.err" || fail "--version failed"
+  [ "$(cat "$scratch/.out")" = "mojicircle $version" ] || fail "--version: $(cat "$scratch/.out")"
+  ;;
+
+no_exchange_file)
+  # No JWC_TEMP.TXT, or a folder of that name: whatever is asked, nothing is
+  # read or created and the exit status says so.
+  mkdir -p "$scratch/empty" "$scratch/dir/JWC_TEMP.TXT"
+  for d in "$scratch/empty" "$scratch/dir"; do
+    before=$(listing "$d")
+    for how in --ok --cancel ""; do
+      run "$d" --radius 3 $how
+      [ $rc -eq 3 ] || fail "exit $rc with '$how' in $d"
+      [ "$err" = "mojicircle: no exchange file $d/JWC_TEMP.TXT: the host writes it before it starts the tool; nothing was done" ] ||
+        fail "message: $err"
+      [ -z "$out" ] || fail "output: $out"
+      [ "$(listing "$d")" = "$before" ] || fail "files created with '$how' in $d"
+    done
+  done
+  # A settings file in place stays as it is.
+  printf '%s' "${bom}10"$'\r\n' >"$scratch/empty/mojicircle.dat"
+  run "$scratch/empty" --ok
+  [ $rc -eq 3 ] || fail "exit $rc with a settings file"
+  expect_file "$scratch/empty/mojicircle.dat" "${bom}10"$'\r\n'x
+  ;;
+
+write_failures)
+  # The settings file cannot be replaced (a folder holds its name): the circles
+  # are written, the exit status and a message tell of the settings.
+  d=$(fresh settings basic)
+  mkdir -p "$d/mojicircle.dat/keep"
+  run "$d" --ok
+  [ $rc -eq 5 ] || fail "exit $rc for the settings file"
+  expect_file "$d/JWC_TEMP.TXT" "$bom$(crlf lg0 ly0 lc1 lt1 'ci 11.75 21.5 10' 'ci -1.5 5.25 10' 'ci 19.75 -7.5 10')"
+  [[ $out == "wrote 3 circles at 3 centres into $d/JWC_TEMP.TXT"* ]] || fail "closing line: $out"
+  [[ $err == *"mojicircle: could not write the settings file $d/mojicircle.dat; the next start uses the default settings" ]] ||
+    fail "message: $err"
+  [ -d "$d/mojicircle.dat/keep" ] || fail "the folder was touched"
+  [ "$(ls "$d")" = "$(printf 'JWC_TEMP.TXT\nmojicircle.dat')" ] || fail "left behind: $(ls "$d")"
+
+  # The exchange file cannot be written (a file size limit that the commands
+  # pass and the settings do not): it is removed, the settings are kept.
+  d="$scratch/big"
+  mkdir -p "$d"
+  many_texts 200 >"$d/JWC_TEMP.TXT"
+  limited() {
+    (
+      trap '' XFSZ
+      ulimit -f 1
+      "$bin" --dir "$d" --ok </dev/null >"$scratch/.out" 2>"$scratch/.err"
+    )
+    rc=$?
+    out=$(cat "$scratch/.out")
+    err=$(cat "$scratch/.err")
+  }
+  limited
+  [ $rc -eq 4 ] || fail "exit $rc for the exchange file: $err"
+  [ -z "$out" ] || fail "closing line after a failed write: $out"
+  [[ $err == *"mojicircle: could not write $d/JWC_TEMP.TXT (no circles reach the host); it was removed"* ]] ||
+    fail "message: $err"
+  expect_file "$d/mojicircle.dat" "$default_settings"
+  [ "$(ls "$d")" = "mojicircle.dat" ] || fail "left behind: $(ls "$d")"
+
+  # Both: the exchange file decides the exit status; both are reported.
+  many_texts 200 >"$d/JWC_TEMP.TXT"
+  rm "$d/mojicircle.dat"
+  mkdir "$d/mojicircle.dat"
+  limited
+  [ $rc -eq 4 ] || fail "exit $rc for both files"
+  [ "$(grep -c '^mojicircle: could not write' "$scratch/.err")" -eq 2 ] || fail "messages: $err"
   ;;
 
 *)
