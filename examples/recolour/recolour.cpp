@@ -1,0 +1,66 @@
+// recolour: an external transformation that draws the selection again on the
+// host's current layer group and layer, in the line colour given on its
+// command line.
+//
+//   recolour COLOUR [FILE]
+//
+// COLOUR is the host's line colour number: 1 to 9, or 101 to 356 for SXF
+// colours 1 to 256. Lines, circles, arcs, points, markers, dimensions and
+// solids take it; texts and dimension texts take it too when it is one of the
+// colours 1 to 9 (a text has no SXF colour) and keep their own otherwise.
+// FILE is the exchange file, JWC_TEMP.TXT in the current folder by default.
+//
+// Exit status: 0 written, 2 usage error, 3 no exchange file, 4 not written.
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/MyFunc.h>
+#include <JwwGaibu/TextFile.h>
+
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace {
+
+bool ParseColour(std::string_view text, int& colour) {
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, colour);
+  return ec == std::errc() && ptr == end &&
+         ((colour >= 1 && colour <= 9) || (colour >= 101 && colour <= 356));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  int colour = 0;
+  if (argc < 2 || argc > 3 || !ParseColour(argv[1], colour)) {
+    std::fprintf(stderr, "usage: recolour COLOUR [FILE]   (COLOUR 1-9 or 101-356)\n");
+    return 2;
+  }
+  const std::u16string file = MyFunc::Utf8ToUtf16(argc == 3 ? argv[2] : "JWC_TEMP.TXT");
+  if (!MyFunc::FileExistsSafe(file)) {
+    std::fprintf(stderr, "recolour: no exchange file %s\n", argc == 3 ? argv[2] : "JWC_TEMP.TXT");
+    return 3;
+  }
+
+  JwwGaibu::TJGdata jg;
+  jg.OpenTempFile(file); // the host's selection and current settings
+  jg.S_Init();           // from here on the writer state tracks what is written
+
+  // The overrides: the host's current layer group and layer, the colour for
+  // every kind, the text colour only where a text can have it; line type,
+  // width and the texts' base point stay the entities' own (-1). The last
+  // argument, the solid colour, is read only for colour 10, which is refused
+  // above.
+  const int textColour = colour <= 9 ? colour : -1;
+  jg.S_EntAllp(jg.CurLGrp, jg.CurLay, colour, -1, -1, textColour, -1, 0);
+
+  jg.SaveTempFile(file); // in the encoding the host wrote
+  // A file that cannot be written is removed, so that the host does not take
+  // its own selection back as new entities.
+  if (!MyFunc::FileExistsSafe(file)) {
+    std::fprintf(stderr, "recolour: could not write the exchange file\n");
+    return 4;
+  }
+  return 0;
+}
