@@ -126,6 +126,24 @@ TEST(RunGaibuProc, StateCommandsThenOneCirclePerCentre) {
   // The exchange file now holds the commands, in the encoding it was read in.
   EXPECT_EQ(ReadBytes(t.dir / "JWC_TEMP.TXT"),
             "lg2\r\nlyB\r\nlc3\r\nlt13\r\nci 2 2 5\r\nci 12 2 5\r\nci 22 2 5\r\n");
+  // What the front end reports of it.
+  EXPECT_TRUE(t.form.Report.ran);
+  EXPECT_EQ(t.form.Report.circles, 3);
+  EXPECT_EQ(t.form.Report.centres, 3);
+  EXPECT_FALSE(t.form.Report.utf8);
+  EXPECT_TRUE(t.form.Report.exchangeWritten);
+}
+
+TEST(RunGaibuProc, ReportsAnExchangeFileThatCannotBeWritten) {
+  TRun t;
+  t.form.r1 = 5;
+  t.JG().MojiCode = true;
+  t.AddText(kAB);
+  AppPath = (t.dir.path / "no such folder" / "").u16string();
+  t.form.RunGaibuProc();
+  EXPECT_EQ(t.form.Report.circles, 1);
+  EXPECT_TRUE(t.form.Report.utf8);
+  EXPECT_FALSE(t.form.Report.exchangeWritten);
 }
 
 TEST(RunGaibuProc, ACentreBlocksLaterTextsEvenWithoutACircle) {
@@ -137,6 +155,9 @@ TEST(RunGaibuProc, ACentreBlocksLaterTextsEvenWithoutACircle) {
   t.AddText(Text(u"", 0, -2, 1, 0, 0, 4, 0)); // centre (0, 0) again: nothing
   t.form.RunGaibuProc();
   EXPECT_EQ(t.Circles(), (std::vector<std::u16string>{u"ci 0 2 2"}));
+  // Reported are the centres that received a circle.
+  EXPECT_EQ(t.form.Report.circles, 1);
+  EXPECT_EQ(t.form.Report.centres, 1);
 }
 
 struct TIncrementCase {
@@ -158,6 +179,8 @@ TEST_P(Increments, DrawConcentricCircles) {
   t.AddText(Text(u"", 0, 0, 1, 0, 0, 0, 0));
   t.form.RunGaibuProc();
   EXPECT_EQ(t.Circles(), c.circles);
+  EXPECT_EQ(t.form.Report.circles, static_cast<int32_t>(c.circles.size()));
+  EXPECT_EQ(t.form.Report.centres, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

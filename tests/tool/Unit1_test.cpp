@@ -261,6 +261,8 @@ TEST(FormClose, ConfirmedWritesTheSettingsWithTheWindowPosition) {
   EXPECT_FALSE(t.form.JG);
   EXPECT_EQ(ReadBytes(t.Dat()),
             kBom + "300\r\n-20\r\n12\r\n3\r\n35\r\n1\r\n2\r\n-3\r\n1.5\r\n0\r\n");
+  EXPECT_TRUE(t.form.Report.ran);
+  EXPECT_TRUE(t.form.Report.settingsWritten);
 
   // The next start shows the stored values; the radius as its magnitude.
   TFakeDialog next(t.dir.Program());
@@ -291,6 +293,7 @@ TEST(FormClose, CancelLeavesBothFilesAsTheyWere) {
     form.FormClose();
     EXPECT_FALSE(form.OKflag);
     EXPECT_FALSE(form.JG);
+    EXPECT_FALSE(form.Report.ran);
     EXPECT_EQ(ReadBytes(t.Dat()), dat);
     EXPECT_EQ(ReadBytes(t.Temp()), temp);
   }
@@ -367,6 +370,19 @@ TEST(FormClose, ASettingsFileThatCannotBeWrittenKeepsThePreviousOne) {
     const std::string name = e.path().filename().string();
     EXPECT_TRUE(name == "mojicircle.dat" || name == "JWC_TEMP.TXT") << name;
   }
+}
+
+TEST(FormClose, ReportsASettingsFileThatCannotBeWritten) {
+  TToolFolder t;
+  // A folder holds the settings file's name: it can be neither replaced nor
+  // removed, whatever the rights of the user.
+  std::filesystem::create_directories(t.Dat() / "kept");
+  t.form.FormShow();
+  t.form.Button1Click();
+  t.form.FormClose();
+  EXPECT_TRUE(t.form.Report.ran);
+  EXPECT_FALSE(t.form.Report.settingsWritten);
+  EXPECT_TRUE(std::filesystem::is_directory(t.Dat() / "kept"));
 }
 
 TEST(FormClose, BeforeShowOrTwiceDoesNothing) {
