@@ -10,7 +10,8 @@
 // colours 1 to 9 (a text has no SXF colour) and keep their own otherwise.
 // FILE is the exchange file, JWC_TEMP.TXT in the current folder by default.
 //
-// Exit status: 0 written, 2 usage error, 3 no exchange file, 4 not written.
+// Exit status: 0 written, 1 stopped by the Escape key (nothing is drawn),
+// 2 usage error, 3 no exchange file, 4 not written.
 #include <JwwGaibu/JwwGaibu.h>
 #include <JwwGaibu/MyFunc.h>
 #include <JwwGaibu/TextFile.h>
@@ -47,13 +48,17 @@ int main(int argc, char** argv) {
   jg.OpenTempFile(file); // the host's selection and current settings
   jg.S_Init();           // from here on the writer state tracks what is written
 
-  // The overrides: the host's current layer group and layer, the colour for
-  // every kind, the text colour only where a text can have it; line type,
-  // width and the texts' base point stay the entities' own (-1). The last
-  // argument, the solid colour, is read only for colour 10, which is refused
-  // above.
-  const int textColour = colour <= 9 ? colour : -1;
-  jg.S_EntAllp(jg.CurLGrp, jg.CurLay, colour, -1, -1, textColour, -1, 0);
+  // Every entity again on the host's current layer group and layer, in the
+  // colour; texts take it only where a text can have it. Line type, width and
+  // the texts' base point stay each entity's own.
+  JwwGaibu::TEntOverrides o;
+  o.LGrp = jg.CurLGrp;
+  o.Lay = jg.CurLay;
+  o.Col = colour;
+  o.TextCol = colour <= 9 ? colour : JwwGaibu::kKeep;
+  // A stop (the Escape key) empties the buffer: the file written then draws
+  // nothing, rather than part of the selection.
+  const bool complete = jg.S_EntAllp(o);
 
   jg.SaveTempFile(file); // in the encoding the host wrote
   // A file that cannot be written is removed, so that the host does not take
@@ -61,6 +66,10 @@ int main(int argc, char** argv) {
   if (!MyFunc::FileExistsSafe(file)) {
     std::fprintf(stderr, "recolour: could not write the exchange file\n");
     return 4;
+  }
+  if (!complete) {
+    std::fprintf(stderr, "recolour: stopped; nothing is drawn\n");
+    return 1;
   }
   return 0;
 }

@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Holds the tool authors' guide to the library it describes.
+
+    check_guide.py GUIDE EXAMPLES_DIR BUILD_DIR WORK_DIR CMAKE GENERATOR CXX CXX_FLAGS LINKER_FLAGS
+
+1. Every ```cpp block of the guide is compiled against this build installed as a
+   package: a block with main() must be a file of EXAMPLES_DIR word for word (so
+   the guide shows what is built); any other block is compiled as the body of a
+   function that has the model `jg` at hand.
+2. The worked example is built and run on the selection the guide shows, and must
+   answer exactly what the guide shows.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+FRAGMENT_FRAME = """#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/MyFunc.h>
+#include <JwwGaibu/TextFile.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+void GuideFragment{n}([[maybe_unused]] JwwGaibu::TJGdata& jg) {{
+{body}
+}}
+"""
+
+
+def fail(message):
+    print(f"FAIL: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def run(what, args, **kwargs):
+    result = subprocess.run(args, capture_output=True, text=True, **kwargs)
+    if result.returncode != 0:
+        fail(f"{what} failed ({result.returncode}):\n{result.stdout}\n{result.stderr}")
+    return result
+
+
+def indented_block_after(text, marker):
+    """The indented (four blanks) block that follows the paragraph holding marker."""
+    at = text.find(marker)
+    if at < 0:
+        fail(f"the guide has no '{marker}'")
+    lines = text[at:].split("\n")
+    block, started = [], False
+    for line in lines[1:]:
+        if line.startswith("    "):
+            block.append(line[4:])
+            started = True
+        elif started:
+            break
+    if not block:
+        fail(f"no indented block after '{marker}'")
+    return block
+
+
+def main():
+    (guide, examples, build_dir, work, cmake, generator, cxx, cxx_flags,
+     linker_flags) = sys.argv[1:10]
+    with open(guide, encoding="utf-8") as f:
+        text = f.read()
+
+    shutil.rmtree(work, ignore_errors=True)
+    snippets = os.path.join(work, "snippets")
+    os.makedirs(snippets)
+
+    blocks = re.findall(r"^```cpp\n(.*?)^```$", text, re.S | re.M)
+    if not blocks:
+        fail("the guide has no C++ examples")
+    example_files = {}
+    for name in os.listdir(examples):
+        if name.endswith(".cpp"):
+            with open(os.path.join(examples, name), encoding="utf-8") as f:
+                example_files[f.read()] = name
+    programs = 0
+    for n, block in enumerate(blocks):
+        if re.search(r"\bint main\(", block):
+            if block not in example_files:
+                fail(f"C++ example {n + 1} is a program that differs from every file in "
+                     f"{examples}:\n{block}")
+            programs += 1
+            continue
+        body = "\n".join("  " + line if line else "" for line in block.rstrip("\n").split("\n"))
+        with open(os.path.join(snippets, f"fragment_{n}.cpp"), "w", encoding="utf-8") as f:
+            f.write(FRAGMENT_FRAME.format(n=n, body=body))
+    if programs == 0:
+        fail("the guide shows no worked example")
+
+    prefix = os.path.join(work, "prefix")
+    build = os.path.join(work, "build")
+    run("install", [cmake, "--install", build_dir, "--prefix", prefix])
+    run("configuring the examples",
+        [cmake, "-S", examples, "-B", build, "-G", generator, f"-DCMAKE_CXX_COMPILER={cxx}",
+         f"-DCMAKE_PREFIX_PATH={prefix}", f"-DSNIPPETS_DIR={snippets}",
+         f"-DCMAKE_CXX_FLAGS={cxx_flags}", f"-DCMAKE_EXE_LINKER_FLAGS={linker_flags}"])
+    run("building the guide's examples", [cmake, "--build", build])
+
+    # The worked example on the selection the guide shows.
+    selection = indented_block_after(text, "Given this selection")
+    answer = indented_block_after(text, "the tool answers:")
+    bom = b"\xef\xbb\xbf"
+    exchange = os.path.join(work, "JWC_TEMP.TXT")
+    with open(exchange, "wb") as f:
+        f.write(bom + "".join(line + "\r\n" for line in selection).encode())
+    run("line_lengths", [os.path.join(build, "line_lengths")], cwd=work)
+    with open(exchange, "rb") as f:
+        got = f.read()
+    want = bom + "".join(line + "\r\n" for line in answer).encode()
+    if got != want:
+        fail(f"line_lengths answered:\n{got.decode('utf-8', 'replace')}\nthe guide shows:\n"
+             f"{want.decode()}")
+
+    # Its refusals, as its header comment says.
+    missing = subprocess.run([os.path.join(build, "line_lengths"), "nothing.txt"], cwd=work,
+                             capture_output=True)
+    if missing.returncode != 3 or os.path.exists(os.path.join(work, "nothing.txt")):
+        fail(f"line_lengths on a missing file: exit {missing.returncode}")
+    print(f"ok: {len(blocks)} C++ examples compiled, the worked example answers as shown")
+
+
+if __name__ == "__main__":
+    main()
