@@ -197,8 +197,7 @@ bool ParseOptions(int argc, char** argv, TOptions& options, std::string& error) 
       std::string_view v;
       good = value(v);
       if (good) options.preview = std::string(v);
-    }
-    else if (arg == "--help" || arg == "-h")
+    } else if (arg == "--help" || arg == "-h")
       good = flag(options.help);
     else if (arg == "--version")
       good = flag(options.version);
