@@ -40,11 +40,10 @@ void TForm1::RunGaibuProc() {
   if (!JG) return;
   GaibuCommands();
   Dialog.SetStatus(u"ファイル生成中です");
-  JG->SaveTempFile(ExchangeFile());
-  // A failed write removes the file, so that the host does not read its own
-  // selection back as new entities: a file in place is the written one.
+  // Written as SaveTempFile writes it; what became of the file is kept for the
+  // front end.
   Report.ran = true;
-  Report.exchangeWritten = FileExistsSafe(ExchangeFile());
+  Report.exchange = JG->Save(ExchangeFile());
 }
 
 void TForm1::GaibuCommands() {

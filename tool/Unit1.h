@@ -21,11 +21,12 @@ struct T1pField {
 // What a confirmed close did, for a front end that reports it: the window
 // shows nothing of it, the console prints it and sets its exit status.
 struct TRunReport {
-  bool ran = false;             // the circle run took place
-  int32_t circles = 0;          // circle commands written
-  int32_t centres = 0;          // centres that received at least one circle
-  bool utf8 = false;            // the exchange file's encoding: UTF-8 with the mark, else ANSI
-  bool exchangeWritten = false; // SaveTempFile replaced the exchange file
+  bool ran = false;    // the circle run took place
+  int32_t circles = 0; // circle commands written
+  int32_t centres = 0; // centres that received at least one circle
+  bool utf8 = false;   // the exchange file's encoding: UTF-8 with the mark, else ANSI
+  // What became of the exchange file.
+  JwwGaibu::TSaveResult exchange = JwwGaibu::TSaveResult::FailedDeleted;
   bool settingsWritten = false; // SaveDatFile replaced the settings file
 };
 

@@ -131,7 +131,7 @@ TEST(RunGaibuProc, StateCommandsThenOneCirclePerCentre) {
   EXPECT_EQ(t.form.Report.circles, 3);
   EXPECT_EQ(t.form.Report.centres, 3);
   EXPECT_FALSE(t.form.Report.utf8);
-  EXPECT_TRUE(t.form.Report.exchangeWritten);
+  EXPECT_EQ(t.form.Report.exchange, JwwGaibu::TSaveResult::Written);
 }
 
 TEST(RunGaibuProc, ReportsAnExchangeFileThatCannotBeWritten) {
@@ -143,7 +143,7 @@ TEST(RunGaibuProc, ReportsAnExchangeFileThatCannotBeWritten) {
   t.form.RunGaibuProc();
   EXPECT_EQ(t.form.Report.circles, 1);
   EXPECT_TRUE(t.form.Report.utf8);
-  EXPECT_FALSE(t.form.Report.exchangeWritten);
+  EXPECT_EQ(t.form.Report.exchange, JwwGaibu::TSaveResult::FailedDeleted);
 }
 
 TEST(RunGaibuProc, ACentreBlocksLaterTextsEvenWithoutACircle) {

@@ -48,10 +48,11 @@ int ReportRun(const TForm1& form) {
   const TRunReport& r = form.Report;
   const std::u16string exchange = AppPath + u"JWC_TEMP.TXT";
   int status = kExitDone;
-  if (!r.exchangeWritten) {
+  const bool written = r.exchange == JwwGaibu::TSaveResult::Written;
+  if (!written) {
     Error(u"could not write " + exchange +
-          (MyFunc::FileExistsSafe(exchange)
-               ? u" (no circles reach the host); it still holds what the host wrote"
+          (r.exchange == JwwGaibu::TSaveResult::FailedKept
+               ? u" (no circles reach the host), nor remove it: the host will read what it holds"
                : u" (no circles reach the host); it was removed, so that the host does not "
                  u"read its own selection back as new entities"));
     status = kExitExchangeWrite;
@@ -62,7 +63,7 @@ int ReportRun(const TForm1& form) {
                                                 : u"; the next start uses the default settings"));
     if (status == kExitDone) status = kExitSettingsWrite;
   }
-  if (r.exchangeWritten) {
+  if (written) {
     std::fputs(("wrote " + Count(r.circles, "circle", "circles") + " at " +
                 Count(r.centres, "centre", "centres") + " into ")
                    .c_str(),
