@@ -4,7 +4,7 @@
 //
 //   line_lengths [FILE]     FILE: JWC_TEMP.TXT in the current folder by default
 //
-// Exit status: 0 written, 3 no exchange file, 4 the file could not be written.
+// Exit status: 0 written, 3 no exchange file to read, 4 the file could not be written.
 #include <JwwGaibu/JwwGaibu.h>
 #include <JwwGaibu/MyFunc.h>
 #include <JwwGaibu/TextFile.h>
@@ -16,14 +16,13 @@
 int main(int argc, char** argv) {
   const char* name = argc > 1 ? argv[1] : "JWC_TEMP.TXT";
   const std::u16string file = MyFunc::Utf8ToUtf16(name);
-  if (!MyFunc::FileExistsSafe(file)) {
-    std::fprintf(stderr, "line_lengths: no exchange file %s\n", name);
-    return 3;
-  }
 
   // 1. Read: the selection, the drawing's settings and the host's current ones.
   JwwGaibu::TJGdata jg;
-  jg.OpenTempFile(file);
+  if (jg.Open(file) != JwwGaibu::TOpenResult::Read) {
+    std::fprintf(stderr, "line_lengths: cannot read %s\n", name);
+    return 3;
+  }
   // 2. From here on the writer state remembers what was written.
   jg.S_Init();
 
@@ -49,8 +48,7 @@ int main(int argc, char** argv) {
   }
 
   // 4. Hand the commands back, in the encoding the host used.
-  jg.SaveTempFile(file);
-  if (!MyFunc::FileExistsSafe(file)) {
+  if (jg.Save(file) != JwwGaibu::TSaveResult::Written) {
     std::fprintf(stderr, "line_lengths: could not write %s\n", name);
     return 4;
   }

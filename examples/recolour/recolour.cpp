@@ -11,9 +11,8 @@
 // FILE is the exchange file, JWC_TEMP.TXT in the current folder by default.
 //
 // Exit status: 0 written, 1 stopped by the Escape key (nothing is drawn),
-// 2 usage error, 3 no exchange file, 4 not written.
+// 2 usage error, 3 no exchange file to read, 4 not written.
 #include <JwwGaibu/JwwGaibu.h>
-#include <JwwGaibu/MyFunc.h>
 #include <JwwGaibu/TextFile.h>
 
 #include <charconv>
@@ -38,15 +37,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: recolour COLOUR [FILE]   (COLOUR 1-9 or 101-356)\n");
     return 2;
   }
-  const std::u16string file = MyFunc::Utf8ToUtf16(argc == 3 ? argv[2] : "JWC_TEMP.TXT");
-  if (!MyFunc::FileExistsSafe(file)) {
-    std::fprintf(stderr, "recolour: no exchange file %s\n", argc == 3 ? argv[2] : "JWC_TEMP.TXT");
-    return 3;
-  }
+  const char* name = argc == 3 ? argv[2] : "JWC_TEMP.TXT";
+  const std::u16string file = MyFunc::Utf8ToUtf16(name);
 
   JwwGaibu::TJGdata jg;
-  jg.OpenTempFile(file); // the host's selection and current settings
-  jg.S_Init();           // from here on the writer state tracks what is written
+  // The host's selection and current settings.
+  if (jg.Open(file) != JwwGaibu::TOpenResult::Read) {
+    std::fprintf(stderr, "recolour: cannot read the exchange file %s\n", name);
+    return 3;
+  }
+  jg.S_Init(); // from here on the writer state tracks what is written
 
   // Every entity again on the host's current layer group and layer, in the
   // colour; texts take it only where a text can have it. Line type, width and
@@ -60,11 +60,10 @@ int main(int argc, char** argv) {
   // nothing, rather than part of the selection.
   const bool complete = jg.S_EntAllp(o);
 
-  jg.SaveTempFile(file); // in the encoding the host wrote
-  // A file that cannot be written is removed, so that the host does not take
-  // its own selection back as new entities.
-  if (!MyFunc::FileExistsSafe(file)) {
-    std::fprintf(stderr, "recolour: could not write the exchange file\n");
+  // In the encoding the host wrote. A file that cannot be written is removed,
+  // so that the host does not take its own selection back as new entities.
+  if (jg.Save(file) != JwwGaibu::TSaveResult::Written) {
+    std::fprintf(stderr, "recolour: could not write %s\n", name);
     return 4;
   }
   if (!complete) {
