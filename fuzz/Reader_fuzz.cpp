@@ -12,6 +12,7 @@
 
 #include "../tests/exchange/Probe.h"
 #include "JwwGaibu.h"
+#include "ScratchFile.h"
 #include "TextFile.h"
 #if __has_include(<nlohmann/json.hpp>)
 #include "../tools/jwcdump/ModelJson.h"
@@ -69,28 +70,18 @@ void CheckModel(const TJGdata& jg, bool json) {
 #endif
 }
 
-const std::string& TempPath() {
-  static const std::string path = [] {
-    char name[] = "/tmp/jww_reader_fuzz_XXXXXX";
-    const int fd = mkstemp(name);
-    if (fd >= 0) close(fd);
-    return std::string(name);
-  }();
-  return path;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Through the file frame.
-  if (FILE* f = std::fopen(TempPath().c_str(), "wb")) {
+  if (FILE* f = std::fopen(ScratchPath().c_str(), "wb")) {
     const bool ok = std::fwrite(data, 1, size, f) == size;
     if (std::fclose(f) == 0 && ok) {
       TJGdata jg;
-      jg.OpenTempFile(MyFunc::Utf8ToUtf16(TempPath()));
+      jg.OpenTempFile(MyFunc::Utf8ToUtf16(ScratchPath()));
       CheckModel(jg, false);
     }
-    std::remove(TempPath().c_str()); // libFuzzer may end the process without exit handlers
+    std::remove(ScratchPath().c_str()); // libFuzzer may end the process without exit handlers
   }
 
   // Straight to the parser, the bytes taken as UTF-16 units.

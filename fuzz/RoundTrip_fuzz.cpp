@@ -27,6 +27,7 @@
 #include "../tests/exchange/Probe.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
+#include "ScratchFile.h"
 #include "TextFile.h"
 
 namespace {
@@ -776,20 +777,10 @@ private:
   }
 };
 
-const std::string& TempPath() {
-  static const std::string path = [] {
-    char name[] = "/tmp/jww_roundtrip_fuzz_XXXXXX";
-    const int fd = mkstemp(name);
-    if (fd >= 0) close(fd);
-    return std::string(name);
-  }();
-  return path;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider in(data, size);
-  TRoundTrip(in).Run(TempPath());
+  TRoundTrip(in).Run(ScratchPath());
   return 0;
 }

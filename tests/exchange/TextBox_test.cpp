@@ -1,5 +1,6 @@
 // The box of a text record: its corners, centre, length and direction.
 #include "JwwGaibu.h"
+#include "TextRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -11,19 +12,7 @@ using namespace JwwGaibu;
 
 namespace {
 
-TJwwEntText Text(std::u16string st, double x1, double y1, double x2, double y2, double mw,
-                 double mh, double md) {
-  TJwwEntText t;
-  t.st = std::move(st);
-  t.x1 = x1;
-  t.y1 = y1;
-  t.x2 = x2;
-  t.y2 = y2;
-  t.mw = mw;
-  t.mh = mh;
-  t.md = md;
-  return t;
-}
+using TestRecords::Text;
 
 struct TCase {
   const char* name;

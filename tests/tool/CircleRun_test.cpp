@@ -9,25 +9,14 @@
 #include "FakeDialog.h"
 #include "MyFunc.h"
 #include "Unit1.h"
+#include "exchange/TextRecord.h"
 
 using JwwGaibu::TJGdata;
 using JwwGaibu::TJwwEntText;
 
 namespace {
 
-TJwwEntText Text(std::u16string st, double x1, double y1, double x2, double y2, double mw,
-                 double mh, double md) {
-  TJwwEntText t;
-  t.st = std::move(st);
-  t.x1 = x1;
-  t.y1 = y1;
-  t.x2 = x2;
-  t.y2 = y2;
-  t.mw = mw;
-  t.mh = mh;
-  t.md = md;
-  return t;
-}
+using TestRecords::Text;
 
 struct TBoxCase {
   const char* name;
