@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ByteBuffer.h"
 #include "JwwGaibu.h"
 #include "Reader.h"
 
@@ -122,8 +123,11 @@ namespace {
 template <class T> void ReserveMore(std::vector<T>& a, int32_t used, int64_t more) {
   if (more <= 0) return;
   const int64_t want = ((std::max<int64_t>(used, 0) + more + 999) / 1000) * 1000;
-  if (want > static_cast<int64_t>(a.capacity()) && want <= INT32_MAX)
+  if (want > static_cast<int64_t>(a.capacity()) && want <= INT32_MAX) {
     a.reserve(static_cast<size_t>(want));
+    // Everything from the used records on is about to be written.
+    MyFunc::AdviseLargeBlock(a.data() + a.size(), (a.capacity() - a.size()) * sizeof(T));
+  }
 }
 
 } // namespace

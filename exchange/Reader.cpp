@@ -1,57 +1,135 @@
 // The line parser: the tokenizer, and the header, layer, attribute, context and
 // indicated-point lines of the host's exchange file. The entity lines are in
 // ReaderEntities.cpp.
+#include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "Reader.h"
+#include "TextFile.h"
 
 namespace JwwGaibu {
 
-void TokenizeLine(std::u16string_view line, char16_t* out, TLineTokens& t) {
+namespace {
+
+// How the tokenizer treats a unit.
+enum TUnitClass : uint8_t {
+  kKept,    // kept in the current token
+  kBlank,   // blank or tab: separates tokens
+  kControl, // dropped
+  kQuote,   // dropped, and the rest of the line is one token
+  kEquals,  // kept, and the rest of the line is one token
+  kBreak,   // CR or LF: ends a line of bytes (a control unit inside a line)
+  kWide,    // at or above U+0080: never special
+};
+
+constexpr auto kAsciiClass = [] {
+  std::array<TUnitClass, 128> c{};
+  for (int k = 0; k < 0x20; ++k) c[k] = kControl;
+  c['\t'] = kBlank;
+  c[' '] = kBlank;
+  c['\r'] = kBreak;
+  c['\n'] = kBreak;
+  c['"'] = kQuote;
+  c['='] = kEquals;
+  return c;
+}();
+
+// The tokenizer over the UTF-16 units of a line, or over UTF-8 bytes up to the
+// end of their first line. Every special unit is ASCII, and an ASCII byte always
+// decodes to itself, so bytes are split exactly as their decoding would be: the
+// bytes at and above 0x80 between two ASCII bytes are decoded as one piece,
+// giving units that are never special and always kept. Returns where the line
+// ends: at its CR or LF (bytes only), or len.
+template <class Unit> size_t Tokenize(const Unit* line, size_t len, char16_t* out, TLineTokens& t) {
+  constexpr bool kBytes = sizeof(Unit) == 1;
   t.buf = out;
   t.begin[0] = 0;
   uint32_t pos = 0;
   int32_t i = 0;
-  const size_t len = line.size();
   size_t u = 0;
+  auto classOf = [line](size_t k) {
+    const auto c = static_cast<std::make_unsigned_t<Unit>>(line[k]);
+    const TUnitClass k0 = c < 0x80 ? kAsciiClass[c] : kWide;
+    return (!kBytes && k0 == kBreak) ? kControl : k0;
+  };
+  // Keeps the unit at u; for bytes, the run of non-ASCII bytes from u, leaving u
+  // on its last byte.
+  auto keep = [&] {
+    if constexpr (kBytes) {
+      if (static_cast<unsigned char>(line[u]) >= 0x80) {
+        size_t e = u + 1;
+        while (e < len && static_cast<unsigned char>(line[e]) >= 0x80) ++e;
+        pos += static_cast<uint32_t>(MyFunc::DecodeUtf8Into(
+            std::string_view(reinterpret_cast<const char*>(line) + u, e - u), out + pos));
+        u = e - 1;
+        return;
+      }
+    }
+    out[pos++] = static_cast<char16_t>(line[u]);
+  };
+  auto finish = [&] {
+    t.n = i + 1;
+    t.begin[t.n] = pos;
+  };
   // While the special characters are active. Only printable ASCII and control units
   // can be special, so every other unit (kana, kanji, full-width characters, either
   // half of a surrogate pair, a lone surrogate) is simply kept.
   for (; u < len; ++u) {
-    const char16_t c = line[u];
-    if (c == u' ' || c == u'\t') {
+    switch (classOf(u)) {
+    case kKept:
+    case kWide:
+      keep();
+      continue;
+    case kBlank:
       if (pos == t.begin[i]) continue; // no empty token from leading blanks or runs
       if (i + 1 == TLineTokens::kMaxTokens) {
         // The table is full: whatever the line holds after its 400th token is ignored.
-        t.n = i + 1;
-        t.begin[t.n] = pos;
-        return;
+        finish();
+        if constexpr (kBytes)
+          while (u < len && classOf(u) != kBreak) ++u;
+        return kBytes ? u : len;
       }
       t.begin[++i] = pos;
       continue;
-    }
-    if (c < 0x20) continue; // control units are dropped
-    if (c == u'"') {        // dropped, and the rest of the line is one token
+    case kControl:
+      continue;
+    case kBreak:
+      finish();
+      return u;
+    case kQuote:
+      ++u;
+      break;
+    case kEquals:
+      out[pos++] = u'=';
       ++u;
       break;
     }
-    out[pos++] = c;
-    if (c == u'=') { // kept, and the rest of the line is one token
-      ++u;
-      break;
-    }
+    break;
   }
   // Special characters inactive: everything from U+0020 up is kept, blanks, quotes
   // and equals signs included; control units (tabs too) are still dropped.
   for (; u < len; ++u) {
-    const char16_t c = line[u];
-    if (c >= 0x20) out[pos++] = c;
+    const TUnitClass c = classOf(u);
+    if (c == kBreak) break;
+    if (c != kControl && (c != kBlank || line[u] == ' ')) keep();
   }
-  t.n = i + 1;
-  t.begin[t.n] = pos;
+  finish();
+  return u;
+}
+
+} // namespace
+
+void TokenizeLine(std::u16string_view line, char16_t* out, TLineTokens& t) {
+  Tokenize(line.data(), line.size(), out, t);
+}
+
+size_t TokenizeUtf8Line(std::string_view bytes, char16_t* out, TLineTokens& t) {
+  return Tokenize(bytes.data(), bytes.size(), out, t);
 }
 
 namespace {
@@ -63,26 +141,23 @@ namespace {
 bool ReadPlainDecimal(std::u16string_view s, double& v) {
   static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  const size_t n = s.size();
-  size_t i = 0;
+  const char16_t* p = s.data();
+  const char16_t* const end = p + s.size();
   bool negative = false;
-  if (i < n && (s[i] == u'-' || s[i] == u'+')) negative = s[i++] == u'-';
+  if (p != end && (*p == u'-' || *p == u'+')) negative = *p++ == u'-';
+  // The digits before and after the point, as one integer; more than 15 digits
+  // may wrap it, but then the number is not read here.
   uint64_t m = 0;
-  int digits = 0, fraction = 0;
-  bool point = false;
-  for (; i < n; ++i) {
-    const char16_t c = s[i];
-    if (c >= u'0' && c <= u'9') {
-      if (++digits > 15) return false;
-      m = m * 10 + static_cast<uint64_t>(c - u'0');
-      fraction += point;
-    } else if (c == u'.' && !point) {
-      point = true;
-    } else {
-      return false;
-    }
+  const char16_t* const first = p;
+  while (p != end && static_cast<char16_t>(*p - u'0') <= 9) m = m * 10 + (*p++ - u'0');
+  ptrdiff_t digits = p - first, fraction = 0;
+  if (p != end && *p == u'.') {
+    const char16_t* const after = ++p;
+    while (p != end && static_cast<char16_t>(*p - u'0') <= 9) m = m * 10 + (*p++ - u'0');
+    fraction = p - after;
+    digits += fraction;
   }
-  if (digits == 0) return false;
+  if (p != end || digits == 0 || digits > 15) return false;
   const double a = static_cast<double>(m) / kPow10[fraction];
   v = negative ? -a : a;
   return true;
@@ -387,11 +462,47 @@ void TJGdataReader::Line(TJGdata& jg, std::u16string_view line) {
   }
   TLineTokens t;
   TokenizeLine(line, out, t);
-  if (t.n == 1 && t[0].empty()) return; // only blanks, control units or a quote
+  Tokens(jg, t);
+}
+
+void TJGdataReader::Tokens(TJGdata& jg, const TLineTokens& t) {
+  if (t.n == 1 && t.begin[1] == 0) return; // only blanks, control units or a quote
   if (!StateLine(jg, t)) EntityLine(jg, t);
 }
 
+void TJGdataReader::Utf8Lines(TJGdata& jg, std::string_view bytes) {
+  // A line of UTF-8 never decodes to more units than it has bytes: the tokenizer
+  // takes at most kSmall bytes into the buffer on the stack, and a line it finds
+  // no end of within them is tokenized again in a buffer of its own length.
+  constexpr size_t kSmall = 1024;
+  char16_t small[kSmall];
+  std::u16string big;
+  TLineTokens t;
+  const char* const b = bytes.data();
+  const size_t end = bytes.size();
+  size_t i = 0;
+  while (i < end) {
+    const size_t rest = end - i;
+    const size_t take = rest < kSmall ? rest : kSmall;
+    size_t len = TokenizeUtf8Line(std::string_view(b + i, take), small, t);
+    if (len == take && take < rest) {
+      // A line longer than the buffer: it ends at LF or CR, whichever comes first.
+      const auto* lf = static_cast<const char*>(std::memchr(b + i, '\n', rest));
+      const size_t lfAt = lf ? static_cast<size_t>(lf - b) : end;
+      const auto* cr = static_cast<const char*>(std::memchr(b + i, '\r', lfAt - i));
+      len = (cr ? static_cast<size_t>(cr - b) : lfAt) - i;
+      if (big.size() < len) big.resize(len);
+      TokenizeUtf8Line(std::string_view(b + i, len), big.data(), t);
+    }
+    // An empty line (the LF of a CR LF among them) holds no token.
+    if (len > 0) Tokens(jg, t);
+    i += len + 1;
+  }
+}
+
 void ParseLine(TJGdata& jg, std::u16string_view line) { TJGdataReader::Line(jg, line); }
+
+void ParseUtf8Lines(TJGdata& jg, std::string_view bytes) { TJGdataReader::Utf8Lines(jg, bytes); }
 
 void TJGdata::ParseTempLine(std::u16string_view line) {
   try {

@@ -40,6 +40,11 @@ struct TLineTokens {
 //     quote itself is dropped; that equals sign is kept.
 void TokenizeLine(std::u16string_view line, char16_t* out, TLineTokens& t);
 
+// The same on UTF-8 bytes, up to the first CR or LF: the tokens the decoding of
+// that line would give. out must hold at least bytes.size() units. Returns the
+// line's length in bytes: the position of that CR or LF, or bytes.size().
+size_t TokenizeUtf8Line(std::string_view bytes, char16_t* out, TLineTokens& t);
+
 // How many records of each kind the lines of a file will append, indexed by kind
 // number (1..15), estimated from the bytes without parsing them: by the first
 // token and the number of tokens, as the tokenizer splits them. It lets the reader
@@ -65,11 +70,17 @@ void ReserveForCounts(TJGdata& jg, const TEntityCounts& counts);
 // so that a file read only in part changes nothing.
 void ParseLine(TJGdata& jg, std::u16string_view line);
 
+// ParseLine on every line of bytes, UTF-8 without its mark, first to last: the
+// same as decoding the bytes and parsing each line of the text, without the text.
+void ParseUtf8Lines(TJGdata& jg, std::string_view bytes);
+
 // The rows of the line parser, in their order: the header, layer, attribute,
 // context and indicated-point rows, then the entity rows. Each returns true when it
 // took the line.
 struct TJGdataReader {
   static void Line(TJGdata& jg, std::u16string_view line);
+  static void Utf8Lines(TJGdata& jg, std::string_view bytes);
+  static void Tokens(TJGdata& jg, const TLineTokens& t);
   static bool StateLine(TJGdata& jg, const TLineTokens& t);
   static bool EntityLine(TJGdata& jg, const TLineTokens& t);
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "ByteBuffer.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "Reader.h"
@@ -19,14 +20,19 @@ TOpenResult TJGdata::Open(std::u16string_view fn) {
     // lines go into a copy of the model that replaces it only when every line was
     // parsed. A read that fails part-way, or memory that runs out while parsing,
     // leaves the model as it was.
-    std::string bytes;
-    if (!MyFunc::ReadFileBytes(fn, bytes)) return TOpenResult::Unreadable;
+    MyFunc::TByteBuffer file;
+    if (!MyFunc::ReadFileBytes(fn, file)) return TOpenResult::Unreadable;
+    const std::string_view bytes = file.View();
     TJGdata next(*this);
     MyFunc::TTextEncoding encoding = MyFunc::TTextEncoding::Ansi;
     const size_t mark = MyFunc::DetectTextEncoding(bytes, encoding);
     if (encoding == MyFunc::TTextEncoding::Utf8Bom || encoding == MyFunc::TTextEncoding::Ansi)
-      ReserveForCounts(next, CountEntityLines(std::string_view(bytes).substr(mark)));
-    MyFunc::ForEachLineOfBytes(bytes, [&next](std::u16string_view line) { ParseLine(next, line); });
+      ReserveForCounts(next, CountEntityLines(bytes.substr(mark)));
+    if (encoding == MyFunc::TTextEncoding::Utf8Bom)
+      ParseUtf8Lines(next, bytes.substr(mark));
+    else
+      MyFunc::ForEachLineOfBytes(bytes,
+                                 [&next](std::u16string_view line) { ParseLine(next, line); });
     next.MojiCode = encoding == MyFunc::TTextEncoding::Utf8Bom;
     *this = std::move(next);
     return TOpenResult::Read;

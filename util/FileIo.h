@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "ByteBuffer.h"
+
 namespace MyFunc::FileIo {
 
 // Failures a test can force, to reach the error paths of reading and writing
@@ -25,7 +27,7 @@ TFaultPlan& Faults();
 
 // Reads every byte of the file at path. False when it cannot be opened or read
 // (a folder included); bytes is then untouched.
-bool ReadAll(std::u16string_view path, std::string& bytes);
+bool ReadAll(std::u16string_view path, TByteBuffer& bytes);
 
 // Replaces a file whole: the bytes go to a new temporary file in the target's
 // folder, which Commit renames over the target. A writer that is destroyed

@@ -87,7 +87,7 @@ bool PathExists(std::u16string_view fn) {
 
 namespace FileIo {
 
-bool ReadAll(std::u16string_view path, std::string& bytes) {
+bool ReadAll(std::u16string_view path, TByteBuffer& bytes) {
   std::string p;
   if (!NativePath(path, p)) return false;
   const int fd = OpenNoIntr(p.c_str(), O_RDONLY);
@@ -98,12 +98,13 @@ bool ReadAll(std::u16string_view path, std::string& bytes) {
     if (::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode)) {
       // Sized from the file, one byte more to see the end at once; a file that
       // grows meanwhile is still read to its end.
-      std::string buf(st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096, '\0');
+      TByteBuffer buf;
+      buf.Resize(st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096);
       size_t used = 0;
       ok = true;
       for (;;) {
-        if (used == buf.size()) buf.resize(buf.size() * 2);
-        const ssize_t r = ::read(fd, buf.data() + used, buf.size() - used);
+        if (used == buf.Size()) buf.Resize(buf.Size() * 2);
+        const ssize_t r = ::read(fd, buf.Data() + used, buf.Size() - used);
         if (r < 0) {
           if (errno == EINTR) continue;
           ok = false;
@@ -118,8 +119,8 @@ bool ReadAll(std::u16string_view path, std::string& bytes) {
         used += static_cast<size_t>(r);
       }
       if (ok) {
-        buf.resize(used);
-        bytes.swap(buf);
+        buf.Resize(used);
+        bytes = std::move(buf);
       }
     }
   } catch (...) {

@@ -73,7 +73,7 @@ bool PathExists(std::u16string_view fn) {
 
 namespace FileIo {
 
-bool ReadAll(std::u16string_view path, std::string& bytes) {
+bool ReadAll(std::u16string_view path, TByteBuffer& bytes) {
   std::wstring p;
   if (!NativePath(path, p)) return false;
   const HANDLE h =
@@ -83,17 +83,17 @@ bool ReadAll(std::u16string_view path, std::string& bytes) {
   bool ok = true;
   try {
     LARGE_INTEGER size;
-    std::string buf;
+    TByteBuffer buf;
     if (::GetFileSizeEx(h, &size) && size.QuadPart > 0)
-      buf.resize(static_cast<size_t>(size.QuadPart) + 1);
+      buf.Resize(static_cast<size_t>(size.QuadPart) + 1);
     else
-      buf.resize(4096);
+      buf.Resize(4096);
     size_t used = 0;
     for (;;) {
-      if (used == buf.size()) buf.resize(buf.size() * 2);
-      const size_t want = buf.size() - used;
+      if (used == buf.Size()) buf.Resize(buf.Size() * 2);
+      const size_t want = buf.Size() - used;
       DWORD got = 0;
-      if (!::ReadFile(h, buf.data() + used,
+      if (!::ReadFile(h, buf.Data() + used,
                       want > (1u << 30) ? (1u << 30) : static_cast<DWORD>(want), &got, nullptr)) {
         ok = false;
         break;
@@ -107,8 +107,8 @@ bool ReadAll(std::u16string_view path, std::string& bytes) {
       used += got;
     }
     if (ok) {
-      buf.resize(used);
-      bytes.swap(buf);
+      buf.Resize(used);
+      bytes = std::move(buf);
     }
   } catch (...) {
     ok = false;

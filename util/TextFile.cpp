@@ -129,6 +129,8 @@ std::u16string DecodeUtf16(std::string_view s, bool bigEndian) {
 
 } // namespace
 
+size_t DecodeUtf8Into(std::string_view bytes, char16_t* out) { return DecodeUtf8To(bytes, out); }
+
 size_t DetectTextEncoding(std::string_view bytes, TTextEncoding& encoding) {
   if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") {
     encoding = TTextEncoding::Utf8Bom;
@@ -225,9 +227,9 @@ bool ReadTextFile(std::u16string_view path, std::u16string& text, TTextEncoding&
     std::u16string decoded;
     TTextEncoding enc = TTextEncoding::Ansi;
     {
-      std::string bytes;
+      TByteBuffer bytes;
       if (!FileIo::ReadAll(path, bytes)) return false;
-      decoded = DecodeText(bytes, enc);
+      decoded = DecodeText(bytes.View(), enc);
     } // the raw bytes are released before the caller walks the text
     text.swap(decoded);
     encoding = enc;
@@ -238,6 +240,17 @@ bool ReadTextFile(std::u16string_view path, std::u16string& text, TTextEncoding&
 }
 
 bool ReadFileBytes(std::u16string_view path, std::string& bytes) {
+  try {
+    TByteBuffer buf;
+    if (!FileIo::ReadAll(path, buf)) return false;
+    bytes.assign(buf.View());
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool ReadFileBytes(std::u16string_view path, TByteBuffer& bytes) {
   try {
     return FileIo::ReadAll(path, bytes);
   } catch (...) {

@@ -87,6 +87,13 @@ enum class TWriteMode {
 bool WriteTextFile(std::u16string_view path, std::span<const std::u16string> lines, bool utf8Bom,
                    TWriteMode mode = TWriteMode::ReplaceOnly);
 
+// Decodes UTF-8 bytes (without a mark) as ReadTextFile does: strict, each
+// maximal ill-formed subsequence one U+FFFD. Writes at most one unit per byte to
+// out and returns the count. An ASCII byte always decodes to itself and is never
+// part of an ill-formed subsequence, so bytes cut at ASCII bytes decode piece by
+// piece to the same units as whole.
+size_t DecodeUtf8Into(std::string_view bytes, char16_t* out);
+
 // Conversions at the edges (files, console, system calls).
 std::string Utf16ToUtf8(std::u16string_view s);     // lone surrogates become U+FFFD
 std::u16string Utf8ToUtf16(std::string_view s);     // invalid bytes become U+FFFD

@@ -2,12 +2,14 @@
 // counts, and the header, layer, attribute, context and indicated-point lines.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "ModelDiff.h"
 #include "Reader.h"
 #include "ReaderTest.h"
+#include "TextFile.h"
 
 namespace JwwGaibu {
 namespace {
@@ -79,6 +81,138 @@ TEST(TokenizeLine, KeepsTheFirst400TokensAndIgnoresTheRest) {
   EXPECT_EQ(Tokens(l399).back(), u"");
   EXPECT_EQ(Tokens(l400).size(), 400u);
   EXPECT_EQ(Tokens(l400).back(), u"y");
+}
+
+// The tokens of the first line of bytes, read as UTF-8 straight from the bytes,
+// and the line's length.
+std::vector<std::u16string> Utf8Tokens(std::string_view bytes, size_t& len) {
+  std::u16string buf(bytes.size(), u'\0');
+  TLineTokens t;
+  len = TokenizeUtf8Line(bytes, buf.data(), t);
+  std::vector<std::u16string> out;
+  for (int32_t k = 0; k < t.n; ++k) out.emplace_back(t[k]);
+  return out;
+}
+
+// The same bytes decoded first, then split at their first break and tokenized.
+std::vector<std::u16string> DecodedTokens(std::string_view bytes, size_t& len) {
+  len = bytes.find_first_of("\r\n");
+  if (len == std::string_view::npos) len = bytes.size();
+  return Tokens(MyFunc::Utf8ToUtf16(bytes.substr(0, len)));
+}
+
+TEST(TokenizeUtf8Line, SplitsTheBytesAsTheirDecoding) {
+  using namespace std::string_literals;
+  const std::string cases[] = {
+      "ci 1 2 3\r\nci 4 5 6",
+      "ch 0 0 1 0 \"文字 列\t\"q\"=\nnext",
+      "cn\"$ＭＳ 明朝",
+      "file=C:/my docs/a b.jww\r",
+      "   hk   30 \t ",
+      "a\x01"
+      "b\x1F c\0d"s,
+      // ill-formed sequences: truncated before an ASCII byte, a control byte, a
+      // break; a stray continuation; overlong; a surrogate; beyond U+10FFFF
+      "\xE3\x81 x \xE3\x81\x01\x82 \xE3\x81\"\xE3\x81=\xE3",
+      "\xE3\x81\r\x82",
+      "\x80\xBF \xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80 \xF0\x9F\x98\x80 \xEF\xBF\xBF",
+      "\xC2\xA0 \xE3\x80\x80 \xEF\xBD\xB1", // NBSP, ideographic space, half-width kana
+      "",
+      "\n",
+      "\"",
+      "=",
+  };
+  for (const std::string& c : cases) {
+    size_t lenA = 0, lenB = 0;
+    EXPECT_EQ(Utf8Tokens(c, lenA), DecodedTokens(c, lenB)) << c;
+    EXPECT_EQ(lenA, lenB) << c;
+  }
+  // A full table: the rest of the line is skipped, up to its break.
+  std::string many;
+  for (int k = 0; k < 450; ++k) many += "x\xE3\x81\x82 ";
+  many += "\"tail\r\nci 1 2 3";
+  size_t lenA = 0, lenB = 0;
+  EXPECT_EQ(Utf8Tokens(many, lenA), DecodedTokens(many, lenB));
+  EXPECT_EQ(lenA, lenB);
+}
+
+// Random text from pieces the host writes and pieces it never should: whole files
+// read from the bytes give the same model as the decoded lines.
+TEST(ParseUtf8Lines, SameModelAsTheDecodedLines) {
+  static const char* const kPieces[] = {"ci",
+                                        "ch",
+                                        "cs",
+                                        "cv",
+                                        "pt",
+                                        "sl",
+                                        "sc",
+                                        "so",
+                                        "BL",
+                                        "lg1",
+                                        "ly2",
+                                        "lc10",
+                                        "lt3",
+                                        "lw4",
+                                        "cn3",
+                                        "cn0",
+                                        "cn$",
+                                        "cc4",
+                                        "z2",
+                                        "pn5",
+                                        "pl",
+                                        "msg",
+                                        "#",
+                                        "hp3ln",
+                                        "hhp2ci",
+                                        "hk",
+                                        "hs",
+                                        "hcw",
+                                        "hrgb",
+                                        "lgn",
+                                        "lyn",
+                                        "bz",
+                                        "file=",
+                                        "0",
+                                        "1.5",
+                                        "-2",
+                                        "+.25",
+                                        "1e3",
+                                        "12345678901234567",
+                                        " ",
+                                        " ",
+                                        " ",
+                                        " ",
+                                        "\t",
+                                        "\"",
+                                        "=",
+                                        "\r\n",
+                                        "\r\n",
+                                        "\n",
+                                        "\r",
+                                        "\x01",
+                                        "\x7F",
+                                        "文字",
+                                        "ｱ",
+                                        "\xE3\x81",
+                                        "\x80",
+                                        "\xC0\xAF",
+                                        "\xED\xA0\x80",
+                                        "\xF0\x9F\x98\x80"};
+  std::mt19937 rng(20261216);
+  for (int round = 0; round < 400; ++round) {
+    std::string bytes;
+    const int pieces = static_cast<int>(rng() % 400);
+    for (int k = 0; k < pieces; ++k) bytes += kPieces[rng() % std::size(kPieces)];
+    if (round % 50 == 0) bytes.append(1500 + rng() % 3000, 'x'); // longer than the small buffer
+    if (round % 50 == 1) bytes += std::string(1200, ' ') + "ci 1 2 3";
+    TJGdata fromBytes, fromText;
+    ParseUtf8Lines(fromBytes, bytes);
+    MyFunc::ForEachLineOfBytes("\xEF\xBB\xBF" + bytes, [&fromText](std::u16string_view line) {
+      ParseLine(fromText, line);
+    });
+    const std::string diff = TModelDiff::Of(fromText, fromBytes);
+    ASSERT_TRUE(diff.empty()) << diff << " in round " << round;
+  }
 }
 
 // --- header lines -------------------------------------------------------------
