@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ByteBuffer.h"
 #include "JwwGaibu.h"
 
 namespace JwwGaibu {
@@ -14,7 +15,14 @@ namespace JwwGaibu {
 // The length follows the rule exactly; the vector's capacity grows geometrically,
 // so appending stays amortised constant time.
 template <class T> void GrowForCount(std::vector<T>& a, int32_t count) {
-  if (count % 1000 == 1) a.resize(static_cast<size_t>(count) + 999);
+  if (count % 1000 == 1) {
+    const size_t want = static_cast<size_t>(count) + 999;
+    if (want > a.capacity()) {
+      a.reserve(want > 2 * a.capacity() ? want : 2 * a.capacity());
+      MyFunc::AdviseLargeBlock(a.data() + a.size(), (a.capacity() - a.size()) * sizeof(T));
+    }
+    a.resize(want);
+  }
 }
 
 // The three steps of an append: SetEntNo(kind, count before), count + 1 with the

@@ -1,6 +1,8 @@
 // A cheap look over the bytes of the host's file before it is parsed: how many
 // records of each kind it will append, so that every array grows once.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -14,35 +16,92 @@ namespace JwwGaibu {
 namespace {
 
 // The first token (as far as the keywords need it) and the token count of one
-// line, split the way TokenizeLine splits it.
+// line, split the way TokenizeLine splits the host's own lines. Lines it never
+// writes (a blank or tab after a control unit, an equals sign that ends the
+// splitting after the first token) may count differently: an estimate.
 struct TLineShape {
   char key[4] = {}; // the first token's first units, at most three
   int keyLen = 0;   // the first token's length
   int n = 0;        // the token count
 };
 
+// Eight bytes at a time: a word with 0x80 in every byte equal to c, exactly.
+constexpr uint64_t kOnes = 0x0101010101010101u;
+constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+uint64_t Load8(const unsigned char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
+}
+uint64_t BytesEqual(uint64_t w, unsigned char c) {
+  const uint64_t x = w ^ (kOnes * c);
+  return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+uint64_t Blanks(uint64_t w) { return BytesEqual(w, ' ') | BytesEqual(w, '\t'); }
+// How many bytes of a word BytesEqual made carry 0x80: the sum of the bytes, as
+// ones, lands in the top byte.
+int Marked(uint64_t m) { return static_cast<int>(((m >> 7) * kOnes) >> 56); }
+
+// How many blanks or tabs in p[from, to) follow a byte that is neither; p[from - 1]
+// is not one (from > 0).
+int BlankRunsEnding(const unsigned char* p, size_t from, size_t to) {
+  int ends = 0;
+  size_t k = from;
+  if constexpr (std::endian::native == std::endian::little) {
+    // Byte k - 1 sits eight bits below byte k.
+    uint64_t before = 0; // the last word's blanks
+    for (; k + 8 <= to; k += 8) {
+      const uint64_t blank = Blanks(Load8(p + k));
+      ends += Marked(blank & ~((blank << 8) | (before >> 56)));
+      before = blank;
+    }
+  }
+  for (; k < to; ++k) {
+    const bool blank = p[k] == ' ' || p[k] == '\t';
+    const bool after = p[k - 1] == ' ' || p[k - 1] == '\t';
+    ends += blank && !after;
+  }
+  return ends;
+}
+
+// Where the line that starts at i ends: its first CR or LF, or end.
+size_t LineEnd(const unsigned char* b, size_t i, size_t end) {
+  for (; i + 8 <= end; i += 8) {
+    const uint64_t breaks = BytesEqual(Load8(b + i), '\n') | BytesEqual(Load8(b + i), '\r');
+    if (breaks == 0) continue;
+    if constexpr (std::endian::native == std::endian::little)
+      return i + static_cast<size_t>(std::countr_zero(breaks)) / 8;
+    break;
+  }
+  while (i < end && b[i] != '\n' && b[i] != '\r') ++i;
+  return i;
+}
+
 TLineShape Shape(const unsigned char* p, size_t len) {
   TLineShape s;
-  int tokenLen = 0; // length of the current token so far
   size_t u = 0;
   for (; u < len; ++u) {
     const unsigned c = p[u];
     if (c == ' ' || c == '\t') {
-      if (tokenLen == 0) continue;
-      if (s.n == 0) s.keyLen = tokenLen;
-      ++s.n;
-      tokenLen = 0;
-      continue;
+      if (s.keyLen == 0) continue;
+      break;
     }
     if (c < 0x20) continue;
-    if (c == '"') break; // the rest of the line is part of the current token
-    if (s.n == 0 && tokenLen < 3) s.key[tokenLen] = static_cast<char>(c);
-    ++tokenLen;
-    if (c == '=') break; // so is the rest here
+    if (c == '"' || c == '=') {
+      // The first token takes the rest of the line: longer than any keyword.
+      s.keyLen = 4;
+      s.n = 1;
+      return s;
+    }
+    if (s.keyLen < 3) s.key[s.keyLen] = static_cast<char>(c);
+    ++s.keyLen;
   }
-  // A first token that took the rest of the line is longer than any keyword.
-  if (s.n == 0) s.keyLen = u < len ? 4 : tokenLen;
-  ++s.n;
+  // Every blank or tab that follows a unit that is neither ends a token, up to
+  // the double quote that makes the rest of the line one token.
+  const auto* quote = static_cast<const unsigned char*>(std::memchr(p + u, '"', len - u));
+  const size_t q = quote ? static_cast<size_t>(quote - p) : len;
+  const int ends = BlankRunsEnding(p, u, q);
+  s.n = ends + 1;
   return s;
 }
 
@@ -56,10 +115,7 @@ bool IsTextForm(const TLineShape& s) {
   return std::strchr("hvsropktz2", s.key[1]) != nullptr;
 }
 
-bool StartsNumber(const TLineShape& s) {
-  const char c = s.key[0];
-  return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.';
-}
+bool StartsNumber(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.'; }
 
 } // namespace
 
@@ -78,12 +134,24 @@ TEntityCounts CountEntityLines(std::string_view bytes) {
   while (i < end) {
     // The next line break: LF or CR, whichever comes first. The LF of a CR LF
     // then ends an empty line, which counts nothing.
-    const auto* lf = static_cast<const unsigned char*>(std::memchr(b + i, '\n', end - i));
-    const size_t lfAt = lf ? static_cast<size_t>(lf - b) : end;
-    const auto* cr = static_cast<const unsigned char*>(std::memchr(b + i, '\r', lfAt - i));
-    const size_t stop = cr ? static_cast<size_t>(cr - b) : lfAt;
-    const TLineShape s = Shape(b + i, stop - i);
+    const size_t stop = LineEnd(b, i, end);
+    const size_t start = i;
     i = stop + 1;
+    // Half of a drawing is lines of four numbers: one that starts with a number
+    // is counted without looking further (an estimate only, never too low for
+    // the host's own lines).
+    size_t f = start;
+    while (f < stop && b[f] <= ' ') ++f;
+    if (f == stop) continue;
+    if (StartsNumber(static_cast<char>(b[f]))) {
+      if (!dim) ++c.n[kEntLine];
+      continue;
+    }
+    // Only these letters begin a keyword that appends a record or changes the
+    // dimension context.
+    const unsigned char k0 = b[f];
+    if (k0 != 'c' && k0 != 'p' && k0 != 's' && k0 != 'B' && k0 != 'm') continue;
+    const TLineShape s = Shape(b + start, stop - start);
     if (s.keyLen == 0) continue;
     int kind = 0;
     if (Is(s, "ci")) {
@@ -105,8 +173,6 @@ TEntityCounts CountEntityLines(std::string_view bytes) {
       dim = true;
     } else if (Is(s, "pl")) {
       dim = false;
-    } else if (s.n == 4 && !dim && StartsNumber(s)) {
-      kind = kEntLine;
     }
     if (kind != 0) {
       ++c.n[kind];

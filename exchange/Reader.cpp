@@ -27,8 +27,11 @@ enum TUnitClass : uint8_t {
   kWide,    // at or above U+0080: never special
 };
 
-constexpr auto kAsciiClass = [] {
-  std::array<TUnitClass, 128> c{};
+// By byte: the ASCII units as themselves, and every byte from 0x80 up part of a
+// multi-byte character.
+constexpr auto kByteClass = [] {
+  std::array<TUnitClass, 256> c{};
+  for (int k = 0x80; k < 0x100; ++k) c[k] = kWide;
   for (int k = 0; k < 0x20; ++k) c[k] = kControl;
   c['\t'] = kBlank;
   c[' '] = kBlank;
@@ -54,8 +57,12 @@ template <class Unit> size_t Tokenize(const Unit* line, size_t len, char16_t* ou
   size_t u = 0;
   auto classOf = [line](size_t k) {
     const auto c = static_cast<std::make_unsigned_t<Unit>>(line[k]);
-    const TUnitClass k0 = c < 0x80 ? kAsciiClass[c] : kWide;
-    return (!kBytes && k0 == kBreak) ? kControl : k0;
+    // A UTF-16 line holds no break, and its units from U+0080 up are kept as
+    // they are.
+    if constexpr (kBytes)
+      return kByteClass[c];
+    else
+      return c < 0x80 ? (kByteClass[c] == kBreak ? kControl : kByteClass[c]) : kKept;
   };
   // Keeps the unit at u; for bytes, the run of non-ASCII bytes from u, leaving u
   // on its last byte.
@@ -80,6 +87,9 @@ template <class Unit> size_t Tokenize(const Unit* line, size_t len, char16_t* ou
   // can be special, so every other unit (kana, kanji, full-width characters, either
   // half of a surrogate pair, a lone surrogate) is simply kept.
   for (; u < len; ++u) {
+    // The bulk of a line: runs of units kept as they are.
+    while (u < len && classOf(u) == kKept) out[pos++] = static_cast<char16_t>(line[u++]);
+    if (u == len) break;
     switch (classOf(u)) {
     case kKept:
     case kWide:
