@@ -87,10 +87,15 @@ template <class Unit> size_t Tokenize(const Unit* line, size_t len, char16_t* ou
   // can be special, so every other unit (kana, kanji, full-width characters, either
   // half of a surrogate pair, a lone surrogate) is simply kept.
   for (; u < len; ++u) {
-    // The bulk of a line: runs of units kept as they are.
+    // The bulk of a line: runs of units kept as they are, and single blanks.
     while (u < len && classOf(u) == kKept) out[pos++] = static_cast<char16_t>(line[u++]);
     if (u == len) break;
-    switch (classOf(u)) {
+    TUnitClass c = classOf(u);
+    if (c == kBlank && pos != t.begin[i] && i + 1 < TLineTokens::kMaxTokens) {
+      t.begin[++i] = pos;
+      continue;
+    }
+    switch (c) {
     case kKept:
     case kWide:
       keep();
@@ -148,22 +153,24 @@ namespace {
 // "3", ".25", "7."). Its digits as an integer and the power of ten it is divided
 // by are both exact in a Double, so the one division is correctly rounded: the
 // same value as the full conversion. False for anything else.
-bool ReadPlainDecimal(std::u16string_view s, double& v) {
+template <class Unit> bool ReadPlainDecimal(std::basic_string_view<Unit> s, double& v) {
   static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  const char16_t* p = s.data();
-  const char16_t* const end = p + s.size();
+  const Unit* p = s.data();
+  const Unit* const end = p + s.size();
   bool negative = false;
   if (p != end && (*p == u'-' || *p == u'+')) negative = *p++ == u'-';
   // The digits before and after the point, as one integer; more than 15 digits
   // may wrap it, but then the number is not read here.
   uint64_t m = 0;
-  const char16_t* const first = p;
-  while (p != end && static_cast<char16_t>(*p - u'0') <= 9) m = m * 10 + (*p++ - u'0');
+  const Unit* const first = p;
+  while (p != end && static_cast<unsigned>(*p - u'0') <= 9)
+    m = m * 10 + static_cast<unsigned>(*p++ - u'0');
   ptrdiff_t digits = p - first, fraction = 0;
   if (p != end && *p == u'.') {
-    const char16_t* const after = ++p;
-    while (p != end && static_cast<char16_t>(*p - u'0') <= 9) m = m * 10 + (*p++ - u'0');
+    const Unit* const after = ++p;
+    while (p != end && static_cast<unsigned>(*p - u'0') <= 9)
+      m = m * 10 + static_cast<unsigned>(*p++ - u'0');
     fraction = p - after;
     digits += fraction;
   }
@@ -215,6 +222,37 @@ double TLineTokens::Float(int32_t k) const {
   double v = 0;
   return ReadPlainDecimal(s, v) ? v : MyFunc::StrToFloatSafe(s);
 }
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsNumberUnit(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+'; }
+
+// Half of a drawing is lines of exactly four plain decimals, as the host writes
+// them. Such a line (blanks or tabs before and between the numbers, none after)
+// is read straight from its bytes: its tokens are these four numbers, no
+// keyword row takes a first token that is a number, and each reads as its plain
+// decimal. Returns the line's length up to its CR or LF, or npos for any other
+// line, which then goes the general way.
+size_t ReadFourNumbers(std::string_view bytes, double (&v)[4]) {
+  const char* const b = bytes.data();
+  const size_t end = bytes.size();
+  size_t u = 0;
+  while (u < end && IsBlank(b[u])) ++u;
+  for (int k = 0; k < 4; ++k) {
+    const size_t first = u;
+    while (u < end && IsNumberUnit(b[u])) ++u;
+    if (!ReadPlainDecimal(std::string_view(b + first, u - first), v[k]))
+      return std::string_view::npos;
+    if (k == 3) break;
+    if (u == end || !IsBlank(b[u])) return std::string_view::npos;
+    while (u < end && IsBlank(b[u])) ++u;
+  }
+  if (u < end && b[u] != '\r' && b[u] != '\n') return std::string_view::npos;
+  return u;
+}
+
+} // namespace
 
 bool TJGdataReader::StateLine(TJGdata& jg, const TLineTokens& t) {
   const std::u16string_view t0 = t[0];
@@ -493,6 +531,15 @@ void TJGdataReader::Utf8Lines(TJGdata& jg, std::string_view bytes) {
   size_t i = 0;
   while (i < end) {
     const size_t rest = end - i;
+    if (IsNumberUnit(b[i]) || IsBlank(b[i])) {
+      double v[4];
+      const size_t four = ReadFourNumbers(std::string_view(b + i, rest), v);
+      if (four != std::string_view::npos) {
+        FourNumbers(jg, v[0], v[1], v[2], v[3]);
+        i += four + 1;
+        continue;
+      }
+    }
     const size_t take = rest < kSmall ? rest : kSmall;
     size_t len = TokenizeUtf8Line(std::string_view(b + i, take), small, t);
     if (len == take && take < rest) {

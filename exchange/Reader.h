@@ -83,6 +83,9 @@ struct TJGdataReader {
   static void Tokens(TJGdata& jg, const TLineTokens& t);
   static bool StateLine(TJGdata& jg, const TLineTokens& t);
   static bool EntityLine(TJGdata& jg, const TLineTokens& t);
+  // A line of four tokens that no other row took: a line, or in dimension
+  // context the pending dimension line.
+  static void FourNumbers(TJGdata& jg, double x1, double y1, double x2, double y2);
 
 private:
   static void ApplyTextKind(const TJGdata& jg, TJwwEntText& tx);

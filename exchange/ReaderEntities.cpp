@@ -225,27 +225,22 @@ bool TJGdataReader::EntityLine(TJGdata& jg, const TLineTokens& t) {
   // included. In a curve group the line gets its number; in dimension context it
   // only replaces the pending dimension line. Both leave the contexts open.
   if (n == 4) {
-    if (!jg.w_DimFl) {
-      TJwwEntLine& l = AppendEnt(jg, kEntLine, jg.EntLineN, jg.EntLine);
-      l.CrvNo = jg.w_CrvFl ? jg.w_CrvNo : 0;
-      l.x1 = t.Float(0);
-      l.y1 = t.Float(1);
-      l.x2 = t.Float(2);
-      l.y2 = t.Float(3);
-    } else {
-      TJwwEntLine& l = jg.EntSunLine;
-      jg.SetEntAttr(l.att);
-      l.CrvNo = 0;
-      l.x1 = t.Float(0);
-      l.y1 = t.Float(1);
-      l.x2 = t.Float(2);
-      l.y2 = t.Float(3);
-    }
-    jg.w_Attr = 0;
-    jg.w_IPNo = 0;
+    FourNumbers(jg, t.Float(0), t.Float(1), t.Float(2), t.Float(3));
     return true;
   }
   return false;
+}
+
+void TJGdataReader::FourNumbers(TJGdata& jg, double x1, double y1, double x2, double y2) {
+  TJwwEntLine& l = jg.w_DimFl ? jg.EntSunLine : AppendEnt(jg, kEntLine, jg.EntLineN, jg.EntLine);
+  if (jg.w_DimFl) jg.SetEntAttr(l.att);
+  l.CrvNo = !jg.w_DimFl && jg.w_CrvFl ? jg.w_CrvNo : 0;
+  l.x1 = x1;
+  l.y1 = y1;
+  l.x2 = x2;
+  l.y2 = y2;
+  jg.w_Attr = 0;
+  jg.w_IPNo = 0;
 }
 
 } // namespace JwwGaibu

@@ -215,6 +215,66 @@ TEST(ParseUtf8Lines, SameModelAsTheDecodedLines) {
   }
 }
 
+// Lines of numbers, which the reader takes straight from their bytes when they
+// are four plain decimals: the same model as the decoded lines, in and out of
+// curve groups and dimension context, and for lines that only look like them.
+TEST(ParseUtf8Lines, LinesOfNumbersAsTheDecodedLines) {
+  const std::string lines[] = {"1 2 3 4",
+                               " \t1\t2  3 4",
+                               "-1.5 +.25 7. 0",
+                               "1 2 3 4 ",
+                               "1 2 3",
+                               "1 2 3 4 5",
+                               "1e3 2 3 4",
+                               "123456789012345 1 2 3",
+                               "1234567890123456 1 2 3",
+                               "0.00000000000001 1 2 3",
+                               "- 2 3 4",
+                               "+ 2 3 4",
+                               ". 2 3 4",
+                               "1..2 2 3 4",
+                               "1.2.3 2 3 4",
+                               "--1 2 3 4",
+                               "1 2 3 4\x01",
+                               "1 2 3 4\"x",
+                               "1 2 3 4=",
+                               "1\x01 2 3 4",
+                               "1 2 3 ４",
+                               "1 2 3 4\xE3\x81\x82",
+                               "1 2 3 0x10",
+                               "00000000000000001 2 3 4",
+                               "-0 -0. -.0 +0"};
+  const std::string contexts[] = {"", "pl\r\n", "msg\r\n", "z1\r\nhhp3\r\n"};
+  for (const std::string& context : contexts) {
+    for (const std::string& line : lines) {
+      for (const char* brk : {"\r\n", "\n", "\r", ""}) {
+        const std::string bytes = context + line + brk + "ci 0 0 1\r\n" + context + line + brk;
+        TJGdata fromBytes, fromText;
+        ParseUtf8Lines(fromBytes, bytes);
+        MyFunc::ForEachLineOfBytes("\xEF\xBB\xBF" + bytes,
+                                   [&fromText](std::u16string_view l) { ParseLine(fromText, l); });
+        const std::string diff = TModelDiff::Of(fromText, fromBytes);
+        EXPECT_TRUE(diff.empty()) << diff << " for \"" << context << line << "\"";
+      }
+    }
+  }
+  // Random lines of number-like tokens.
+  static const char* const kParts[] = {"0", "7", "-", "+",  ".",    "12", "-3.5", "99999999", "e",
+                                       " ", " ", " ", "\t", "\r\n", "\n", "\r",   "\x02",     "a"};
+  std::mt19937 rng(4);
+  for (int round = 0; round < 300; ++round) {
+    std::string bytes;
+    const int parts = static_cast<int>(rng() % 300);
+    for (int k = 0; k < parts; ++k) bytes += kParts[rng() % std::size(kParts)];
+    TJGdata fromBytes, fromText;
+    ParseUtf8Lines(fromBytes, bytes);
+    MyFunc::ForEachLineOfBytes("\xEF\xBB\xBF" + bytes,
+                               [&fromText](std::u16string_view l) { ParseLine(fromText, l); });
+    const std::string diff = TModelDiff::Of(fromText, fromBytes);
+    ASSERT_TRUE(diff.empty()) << diff << " in round " << round;
+  }
+}
+
 // --- header lines -------------------------------------------------------------
 
 TEST_F(ReaderTest, HeaderLines) {
