@@ -46,9 +46,11 @@ void TokenizeLine(std::u16string_view line, char16_t* out, TLineTokens& t);
 size_t TokenizeUtf8Line(std::string_view bytes, char16_t* out, TLineTokens& t);
 
 // How many records of each kind the lines of a file will append, indexed by kind
-// number (1..15), estimated from the bytes without parsing them: by the first
-// token and the number of tokens, as the tokenizer splits them. It lets the reader
-// give each kind's array its room once. An estimate only: the parser decides.
+// number (1..15), estimated from the bytes without parsing them: a line that
+// starts with a number counts as a line, any other by its first token and the
+// number of tokens, as the tokenizer splits the host's own lines. It lets the
+// reader give each kind's array its room once. An estimate only: the parser
+// decides, and an array the estimate falls short of grows as usual.
 struct TEntityCounts {
   int64_t n[16] = {};
   int64_t Total() const;
