@@ -182,6 +182,37 @@ TEntityCounts CountEntityLines(std::string_view bytes) {
   return c;
 }
 
+TEntityCounts EstimateEntityLines(std::string_view bytes) {
+  // A file of a few megabytes is counted whole: it takes a few milliseconds.
+  constexpr size_t kWhole = size_t{4} << 20;
+  if (bytes.size() <= kWhole) return CountEntityLines(bytes);
+  // A larger one by a quarter of its lines, in 32 pieces spread evenly over it,
+  // each from the start of a line to the end of one, scaled up with a margin.
+  constexpr size_t kPieces = 32;
+  const size_t size = bytes.size(), stride = size / kPieces, piece = stride / 4;
+  auto isBreak = [](char c) { return c == '\n' || c == '\r'; };
+  TEntityCounts sum;
+  size_t sampled = 0;
+  for (size_t k = 0; k < kPieces; ++k) {
+    size_t from = k * stride;
+    if (from > 0) {
+      while (from < size && !isBreak(bytes[from - 1])) ++from; // to the next line's start
+    }
+    size_t to = from + piece < size ? from + piece : size;
+    while (to < size && !isBreak(bytes[to - 1])) ++to; // to the end of a line
+    if (from >= to) continue;
+    const TEntityCounts c = CountEntityLines(bytes.substr(from, to - from));
+    for (int kind = 1; kind <= 15; ++kind) sum.n[kind] += c.n[kind];
+    sampled += to - from;
+  }
+  if (sampled == 0) return CountEntityLines(bytes);
+  const double scale = 1.25 * static_cast<double>(size) / static_cast<double>(sampled);
+  for (int kind = 1; kind <= 15; ++kind)
+    if (sum.n[kind] > 0)
+      sum.n[kind] = static_cast<int64_t>(static_cast<double>(sum.n[kind]) * scale) + 1000;
+  return sum;
+}
+
 namespace {
 
 // Room for count records beyond the used ones, as the growth rule will ask for

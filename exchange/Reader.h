@@ -62,6 +62,11 @@ struct TEntityCounts {
 // mark.
 TEntityCounts CountEntityLines(std::string_view bytes);
 
+// The same for a file of any size, in a fraction of the time for a large one:
+// a small file is counted whole, a large one from evenly spread samples of its
+// lines, scaled up with a margin. A kind the samples never saw gets no room.
+TEntityCounts EstimateEntityLines(std::string_view bytes);
+
 // Reserves room in each kind's array (and the order list) for the counted records
 // beyond those it holds, rounded up as the growth rule will ask for it: only the
 // capacity changes, never the length.

@@ -27,7 +27,7 @@ TOpenResult TJGdata::Open(std::u16string_view fn) {
     MyFunc::TTextEncoding encoding = MyFunc::TTextEncoding::Ansi;
     const size_t mark = MyFunc::DetectTextEncoding(bytes, encoding);
     if (encoding == MyFunc::TTextEncoding::Utf8Bom || encoding == MyFunc::TTextEncoding::Ansi)
-      ReserveForCounts(next, CountEntityLines(bytes.substr(mark)));
+      ReserveForCounts(next, EstimateEntityLines(bytes.substr(mark)));
     if (encoding == MyFunc::TTextEncoding::Utf8Bom)
       ParseUtf8Lines(next, bytes.substr(mark));
     else

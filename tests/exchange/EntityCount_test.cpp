@@ -88,3 +88,41 @@ TEST(ReserveForCounts, EachArrayGrowsOnceToItsLength) {
 
 } // namespace
 } // namespace JwwGaibu
+
+namespace JwwGaibu {
+namespace {
+
+// A large file is estimated from samples: for a drawing whose kinds are spread
+// over it, never below the count and not far above it; a kind that only the end
+// of the file holds may be missed, and then its array grows as the parser asks.
+TEST(EstimateEntityLines, LargeFilesFromSamples) {
+  std::string mixed;
+  int lines = 0;
+  while (mixed.size() < (size_t{12} << 20)) {
+    mixed +=
+        "1.5 2.5 3.5 4.5\r\nci 10 20 5\r\nch 0 0 1 0 \"文字\r\n2 3 4 5\r\nsl 0 0 1 0 1 1 0 1\r\n";
+    ++lines;
+  }
+  const TEntityCounts exact = CountEntityLines(mixed);
+  const TEntityCounts estimate = EstimateEntityLines(mixed);
+  for (int kind = 1; kind <= 15; ++kind) {
+    EXPECT_GE(estimate.n[kind], exact.n[kind]) << kind;
+    EXPECT_LE(estimate.n[kind], exact.n[kind] * 3 / 2 + 1000) << kind;
+  }
+  EXPECT_EQ(exact.n[kEntLine], 2 * lines);
+
+  // Texts only in the last hundredth: whatever the estimate, the file reads whole.
+  std::string tail = mixed.substr(0, mixed.size() / 2);
+  tail += std::string(mixed.size() / 2, ' ').replace(0, 2, "\r\n");
+  for (int k = 0; k < 20000; ++k) tail += "cv 1 2 3 4 \"x\r\n";
+  TestFiles::TScratchDir dir;
+  TestFiles::WriteBytes(dir / "f.txt", "\xEF\xBB\xBF" + tail);
+  TJGdata jg;
+  ASSERT_EQ(jg.Open(TestFiles::U16(dir / "f.txt")), TOpenResult::Read);
+  EXPECT_EQ(jg.EntTextN, lines / 2 + 20000);
+  EXPECT_EQ(jg.EntText.size() % 1000, 0u);
+  EXPECT_GE(jg.EntText.size(), static_cast<size_t>(jg.EntTextN));
+}
+
+} // namespace
+} // namespace JwwGaibu
