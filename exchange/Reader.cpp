@@ -150,34 +150,39 @@ size_t TokenizeUtf8Line(std::string_view bytes, char16_t* out, TLineTokens& t) {
 namespace {
 
 // A plain decimal of at most 15 digits with an optional sign and point ("-12.5",
-// "3", ".25", "7."). Its digits as an integer and the power of ten it is divided
+// "3", ".25", "7."), read from p up to the first unit that cannot continue it;
+// p is left there. Its digits as an integer and the power of ten it is divided
 // by are both exact in a Double, so the one division is correctly rounded: the
-// same value as the full conversion. False for anything else.
-template <class Unit> bool ReadPlainDecimal(std::basic_string_view<Unit> s, double& v) {
+// same value as the full conversion. False when no such number starts at p.
+template <class Unit> bool ReadDecimalAt(const Unit*& p, const Unit* end, double& v) {
   static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  const Unit* p = s.data();
-  const Unit* const end = p + s.size();
+  auto digit = [](Unit c) { return static_cast<unsigned>(c - '0'); };
   bool negative = false;
-  if (p != end && (*p == u'-' || *p == u'+')) negative = *p++ == u'-';
+  if (p != end && (*p == '-' || *p == '+')) negative = *p++ == '-';
   // The digits before and after the point, as one integer; more than 15 digits
   // may wrap it, but then the number is not read here.
   uint64_t m = 0;
   const Unit* const first = p;
-  while (p != end && static_cast<unsigned>(*p - u'0') <= 9)
-    m = m * 10 + static_cast<unsigned>(*p++ - u'0');
+  for (; p != end && digit(*p) <= 9; ++p) m = m * 10 + digit(*p);
   ptrdiff_t digits = p - first, fraction = 0;
-  if (p != end && *p == u'.') {
+  if (p != end && *p == '.') {
     const Unit* const after = ++p;
-    while (p != end && static_cast<unsigned>(*p - u'0') <= 9)
-      m = m * 10 + static_cast<unsigned>(*p++ - u'0');
+    for (; p != end && digit(*p) <= 9; ++p) m = m * 10 + digit(*p);
     fraction = p - after;
     digits += fraction;
   }
-  if (p != end || digits == 0 || digits > 15) return false;
+  if (digits == 0 || digits > 15) return false;
   const double a = static_cast<double>(m) / kPow10[fraction];
   v = negative ? -a : a;
   return true;
+}
+
+// A token that is a plain decimal, whole.
+bool ReadPlainDecimal(std::u16string_view s, double& v) {
+  const char16_t* p = s.data();
+  const char16_t* const end = p + s.size();
+  return ReadDecimalAt(p, end, v) && p == end;
 }
 
 bool Contains(std::u16string_view s, std::u16string_view sub) {
@@ -226,7 +231,7 @@ double TLineTokens::Float(int32_t k) const {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsNumberUnit(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+'; }
+bool StartsNumber(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+'; }
 
 // Half of a drawing is lines of exactly four plain decimals, as the host writes
 // them. Such a line (blanks or tabs before and between the numbers, none after)
@@ -235,21 +240,19 @@ bool IsNumberUnit(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-
 // decimal. Returns the line's length up to its CR or LF, or npos for any other
 // line, which then goes the general way.
 size_t ReadFourNumbers(std::string_view bytes, double (&v)[4]) {
-  const char* const b = bytes.data();
-  const size_t end = bytes.size();
-  size_t u = 0;
-  while (u < end && IsBlank(b[u])) ++u;
+  const char* const begin = bytes.data();
+  const char* const end = begin + bytes.size();
+  const char* p = begin;
+  while (p != end && IsBlank(*p)) ++p;
   for (int k = 0; k < 4; ++k) {
-    const size_t first = u;
-    while (u < end && IsNumberUnit(b[u])) ++u;
-    if (!ReadPlainDecimal(std::string_view(b + first, u - first), v[k]))
-      return std::string_view::npos;
+    if (!ReadDecimalAt(p, end, v[k])) return std::string_view::npos;
     if (k == 3) break;
-    if (u == end || !IsBlank(b[u])) return std::string_view::npos;
-    while (u < end && IsBlank(b[u])) ++u;
+    // The number must end at a blank or tab.
+    if (p == end || !IsBlank(*p)) return std::string_view::npos;
+    while (p != end && IsBlank(*p)) ++p;
   }
-  if (u < end && b[u] != '\r' && b[u] != '\n') return std::string_view::npos;
-  return u;
+  if (p != end && *p != '\r' && *p != '\n') return std::string_view::npos;
+  return static_cast<size_t>(p - begin);
 }
 
 } // namespace
@@ -266,7 +269,8 @@ bool TJGdataReader::StateLine(TJGdata& jg, const TLineTokens& t) {
   }
   // Every later keyword of this list begins with one of these; the most common lines,
   // the four numbers of a line entity, leave here.
-  switch (t0.empty() ? u'\0' : t0[0]) {
+  const char16_t k0 = t0.empty() ? u'\0' : t0[0];
+  switch (k0) {
   case u'h':
   case u'b':
   case u'l':
@@ -279,162 +283,169 @@ bool TJGdataReader::StateLine(TJGdata& jg, const TLineTokens& t) {
   default:
     return false;
   }
-  if (t0 == u"hk" && n >= 2) {
-    jg.Jikukaku = t.Float(1);
-    return true;
-  }
-  if (t0 == u"hs" && n >= 17) {
-    for (int32_t g = 0; g < 16; ++g) jg.LGrpScale[g] = t.Float(g + 1);
-    return true;
-  }
-  if (t0 == u"hzs" && n >= 3) {
-    jg.ZumenXsize = t.Float(1);
-    jg.ZumenYsize = t.Float(2);
-    return true;
-  }
-  if (n >= 11) {
-    if (t0 == u"hcw") {
-      for (int32_t k = 1; k <= 10; ++k) jg.Mojisyu[k].W = t.Float(k);
+  // Each group of rows below begins with its own letter.
+  if (k0 == u'h' || k0 == u'b') {
+    if (t0 == u"hk" && n >= 2) {
+      jg.Jikukaku = t.Float(1);
       return true;
     }
-    if (t0 == u"hch") {
-      for (int32_t k = 1; k <= 10; ++k) jg.Mojisyu[k].H = t.Float(k);
+    if (t0 == u"hs" && n >= 17) {
+      for (int32_t g = 0; g < 16; ++g) jg.LGrpScale[g] = t.Float(g + 1);
       return true;
     }
-    if (t0 == u"hcd") {
-      for (int32_t k = 1; k <= 10; ++k) jg.Mojisyu[k].D = t.Float(k);
+    if (t0 == u"hzs" && n >= 3) {
+      jg.ZumenXsize = t.Float(1);
+      jg.ZumenYsize = t.Float(2);
       return true;
     }
-    if (t0 == u"hcc") {
-      for (int32_t k = 1; k <= 10; ++k) jg.Mojisyu[k].C = t.Int(k);
-      return true;
-    }
-  }
-  if (t0 == u"bz") {
-    jg.Zusun = true;
-    return true;
-  }
-  if (t0 == u"hn" && n >= 5) {
-    jg.AreaX1 = t.Float(1);
-    jg.AreaY1 = t.Float(2);
-    jg.AreaX2 = t.Float(3);
-    jg.AreaY2 = t.Float(4);
-    return true;
-  }
-  if (t0 == u"hrgb" && n >= 9) {
-    // The table ends at 356; values after the 356th are ignored.
-    for (int32_t k = 1; k < n && k <= 356; ++k) jg.RGB[k] = t.Int(k);
-    return true;
-  }
-
-  // Layer lines: names refer to the layer group and layer in force.
-  if (t0.starts_with(u"lgn")) {
-    if (InRange(jg.LGrpName, jg.w_LGrp)) jg.LGrpName[jg.w_LGrp] = LayerName(t);
-    return true;
-  }
-  if (t0.starts_with(u"lyn")) {
-    const int32_t idx = jg.w_LGrp * 16 + jg.w_Lay;
-    if (jg.w_LGrp >= 0 && jg.w_LGrp < 16 && jg.w_Lay >= 0 && jg.w_Lay < 16 &&
-        InRange(jg.LayName, idx))
-      jg.LayName[idx] = LayerName(t);
-    return true;
-  }
-  if (t0.starts_with(u"lg")) {
-    const int32_t g = HexDigitAt(t0, 2);
-    if (jg.w_FlgLGrp) {
-      jg.CurLGrp = g;
-      jg.w_FlgLGrp = false;
-    }
-    jg.w_LGrp = g;
-    if (n >= 2 && InRange(jg.LGrpStat, g)) jg.LGrpStat[g] = t.Int(1);
-    jg.w_CrvFl = false;
-    return true;
-  }
-  if (t0.starts_with(u"ly")) {
-    const int32_t l = HexDigitAt(t0, 2);
-    if (jg.w_FlgLay) {
-      jg.CurLay = l;
-      jg.w_FlgLay = false;
-    }
-    jg.w_Lay = l;
-    const int32_t idx = jg.w_LGrp * 16 + l;
-    if (n >= 2 && jg.w_LGrp >= 0 && jg.w_LGrp < 16 && InRange(jg.LayStat, idx))
-      jg.LayStat[idx] = t.Int(1);
-    jg.w_CrvFl = false;
-    return true;
-  }
-
-  // Attribute lines; each but the attribute bits closes an open curve group.
-  if (t0.starts_with(u"lc")) {
-    const int32_t c = MyFunc::StrToIntSafe(From(t0, 2));
-    if (jg.w_FlgCol) {
-      jg.CurCol = c;
-      jg.w_FlgCol = false;
-    }
-    jg.w_Col = c;
-    if (c == 10 && n >= 2) jg.w_SlCol = t.Int(1);
-    jg.w_CrvFl = false;
-    return true;
-  }
-  if (t0.starts_with(u"lt")) {
-    const int32_t v = MyFunc::StrToIntSafe(From(t0, 2));
-    if (jg.w_FlgLtp) {
-      jg.CurLtp = v;
-      jg.w_FlgLtp = false;
-    }
-    jg.w_Ltp = v;
-    jg.w_CrvFl = false;
-    return true;
-  }
-  if (t0.starts_with(u"lw")) {
-    const int32_t v = MyFunc::StrToIntSafe(From(t0, 2));
-    if (jg.w_FlgWid) {
-      jg.CurWid = v;
-      jg.w_FlgWid = false;
-    }
-    jg.w_Wid = v;
-    jg.WidF = true;
-    jg.w_CrvFl = false;
-    return true;
-  }
-  if (t0.starts_with(u"cn$")) {
-    // The writer's own font line puts a double quote before "$", which keeps the
-    // blanks of the name inside t0.
-    const std::u16string_view f = From(t0, 3);
-    if (jg.CurFont.empty()) jg.CurFont = f;
-    jg.w_Font = f;
-    jg.w_CrvFl = false;
-    return true;
-  }
-  if (t0.starts_with(u"cn")) {
-    const int32_t k = MyFunc::StrToIntSafe(From(t0, 2));
-    const bool byValue = k == 0 && n >= 5;
-    if (jg.w_FlgMjs) {
-      jg.CurMjs = k;
-      if (byValue) {
-        jg.CurMjsW = t.Float(1);
-        jg.CurMjsH = t.Float(2);
-        jg.CurMjsD = t.Float(3);
-        jg.CurMjsC = t.Int(4);
+    if (n >= 11) {
+      if (t0 == u"hcw") {
+        for (int32_t k = 1; k <= 10; ++k) jg.Mojisyu[k].W = t.Float(k);
+        return true;
       }
-      jg.w_FlgMjs = false;
+      if (t0 == u"hch") {
+        for (int32_t k = 1; k <= 10; ++k) jg.Mojisyu[k].H = t.Float(k);
+        return true;
+      }
+      if (t0 == u"hcd") {
+        for (int32_t k = 1; k <= 10; ++k) jg.Mojisyu[k].D = t.Float(k);
+        return true;
+      }
+      if (t0 == u"hcc") {
+        for (int32_t k = 1; k <= 10; ++k) jg.Mojisyu[k].C = t.Int(k);
+        return true;
+      }
     }
-    jg.w_Mjs = k;
-    if (byValue) {
-      jg.w_MjsW = t.Float(1);
-      jg.w_MjsH = t.Float(2);
-      jg.w_MjsD = t.Float(3);
-      jg.w_MjsC = t.Int(4);
+    if (t0 == u"bz") {
+      jg.Zusun = true;
+      return true;
     }
-    jg.w_CrvFl = false;
-    return true;
+    if (t0 == u"hn" && n >= 5) {
+      jg.AreaX1 = t.Float(1);
+      jg.AreaY1 = t.Float(2);
+      jg.AreaX2 = t.Float(3);
+      jg.AreaY2 = t.Float(4);
+      return true;
+    }
+    if (t0 == u"hrgb" && n >= 9) {
+      // The table ends at 356; values after the 356th are ignored.
+      for (int32_t k = 1; k < n && k <= 356; ++k) jg.RGB[k] = t.Int(k);
+      return true;
+    }
   }
-  if (t0.starts_with(u"cc")) {
-    // One digit; a code outside 0..8 reads as 0.
-    const char16_t c = t0.size() > 2 ? t0[2] : u'0';
-    jg.w_Mbs = (c >= u'0' && c <= u'8') ? c - u'0' : 0;
-    jg.w_CrvFl = false;
-    return true;
+
+  if (k0 == u'l') {
+    // Layer lines: names refer to the layer group and layer in force.
+    if (t0.starts_with(u"lgn")) {
+      if (InRange(jg.LGrpName, jg.w_LGrp)) jg.LGrpName[jg.w_LGrp] = LayerName(t);
+      return true;
+    }
+    if (t0.starts_with(u"lyn")) {
+      const int32_t idx = jg.w_LGrp * 16 + jg.w_Lay;
+      if (jg.w_LGrp >= 0 && jg.w_LGrp < 16 && jg.w_Lay >= 0 && jg.w_Lay < 16 &&
+          InRange(jg.LayName, idx))
+        jg.LayName[idx] = LayerName(t);
+      return true;
+    }
+    if (t0.starts_with(u"lg")) {
+      const int32_t g = HexDigitAt(t0, 2);
+      if (jg.w_FlgLGrp) {
+        jg.CurLGrp = g;
+        jg.w_FlgLGrp = false;
+      }
+      jg.w_LGrp = g;
+      if (n >= 2 && InRange(jg.LGrpStat, g)) jg.LGrpStat[g] = t.Int(1);
+      jg.w_CrvFl = false;
+      return true;
+    }
+    if (t0.starts_with(u"ly")) {
+      const int32_t l = HexDigitAt(t0, 2);
+      if (jg.w_FlgLay) {
+        jg.CurLay = l;
+        jg.w_FlgLay = false;
+      }
+      jg.w_Lay = l;
+      const int32_t idx = jg.w_LGrp * 16 + l;
+      if (n >= 2 && jg.w_LGrp >= 0 && jg.w_LGrp < 16 && InRange(jg.LayStat, idx))
+        jg.LayStat[idx] = t.Int(1);
+      jg.w_CrvFl = false;
+      return true;
+    }
+
+    // Attribute lines; each but the attribute bits closes an open curve group.
+    if (t0.starts_with(u"lc")) {
+      const int32_t c = MyFunc::StrToIntSafe(From(t0, 2));
+      if (jg.w_FlgCol) {
+        jg.CurCol = c;
+        jg.w_FlgCol = false;
+      }
+      jg.w_Col = c;
+      if (c == 10 && n >= 2) jg.w_SlCol = t.Int(1);
+      jg.w_CrvFl = false;
+      return true;
+    }
+    if (t0.starts_with(u"lt")) {
+      const int32_t v = MyFunc::StrToIntSafe(From(t0, 2));
+      if (jg.w_FlgLtp) {
+        jg.CurLtp = v;
+        jg.w_FlgLtp = false;
+      }
+      jg.w_Ltp = v;
+      jg.w_CrvFl = false;
+      return true;
+    }
+    if (t0.starts_with(u"lw")) {
+      const int32_t v = MyFunc::StrToIntSafe(From(t0, 2));
+      if (jg.w_FlgWid) {
+        jg.CurWid = v;
+        jg.w_FlgWid = false;
+      }
+      jg.w_Wid = v;
+      jg.WidF = true;
+      jg.w_CrvFl = false;
+      return true;
+    }
+  }
+  if (k0 == u'c') {
+    if (t0.starts_with(u"cn$")) {
+      // The writer's own font line puts a double quote before "$", which keeps the
+      // blanks of the name inside t0.
+      const std::u16string_view f = From(t0, 3);
+      if (jg.CurFont.empty()) jg.CurFont = f;
+      jg.w_Font = f;
+      jg.w_CrvFl = false;
+      return true;
+    }
+    if (t0.starts_with(u"cn")) {
+      const int32_t k = MyFunc::StrToIntSafe(From(t0, 2));
+      const bool byValue = k == 0 && n >= 5;
+      if (jg.w_FlgMjs) {
+        jg.CurMjs = k;
+        if (byValue) {
+          jg.CurMjsW = t.Float(1);
+          jg.CurMjsH = t.Float(2);
+          jg.CurMjsD = t.Float(3);
+          jg.CurMjsC = t.Int(4);
+        }
+        jg.w_FlgMjs = false;
+      }
+      jg.w_Mjs = k;
+      if (byValue) {
+        jg.w_MjsW = t.Float(1);
+        jg.w_MjsH = t.Float(2);
+        jg.w_MjsD = t.Float(3);
+        jg.w_MjsC = t.Int(4);
+      }
+      jg.w_CrvFl = false;
+      return true;
+    }
+    if (t0.starts_with(u"cc")) {
+      // One digit; a code outside 0..8 reads as 0.
+      const char16_t c = t0.size() > 2 ? t0[2] : u'0';
+      jg.w_Mbs = (c >= u'0' && c <= u'8') ? c - u'0' : 0;
+      jg.w_CrvFl = false;
+      return true;
+    }
   }
   if (t0.size() == 2 && t0[0] == u'z' && t0[1] >= u'1' && t0[1] <= u'5') {
     const int32_t bit = 1 << (t0[1] - u'1');
@@ -531,7 +542,7 @@ void TJGdataReader::Utf8Lines(TJGdata& jg, std::string_view bytes) {
   size_t i = 0;
   while (i < end) {
     const size_t rest = end - i;
-    if (IsNumberUnit(b[i]) || IsBlank(b[i])) {
+    if (StartsNumber(b[i]) || IsBlank(b[i])) {
       double v[4];
       const size_t four = ReadFourNumbers(std::string_view(b + i, rest), v);
       if (four != std::string_view::npos) {
