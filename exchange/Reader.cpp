@@ -233,26 +233,26 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool StartsNumber(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+'; }
 
-// Half of a drawing is lines of exactly four plain decimals, as the host writes
-// them. Such a line (blanks or tabs before and between the numbers, none after)
-// is read straight from its bytes: its tokens are these four numbers, no
-// keyword row takes a first token that is a number, and each reads as its plain
-// decimal. Returns the line's length up to its CR or LF, or npos for any other
-// line, which then goes the general way.
-size_t ReadFourNumbers(std::string_view bytes, double (&v)[4]) {
-  const char* const begin = bytes.data();
-  const char* const end = begin + bytes.size();
-  const char* p = begin;
-  while (p != end && IsBlank(*p)) ++p;
-  for (int k = 0; k < 4; ++k) {
-    if (!ReadDecimalAt(p, end, v[k])) return std::string_view::npos;
-    if (k == 3) break;
-    // The number must end at a blank or tab.
-    if (p == end || !IsBlank(*p)) return std::string_view::npos;
+// Most of a drawing is lines of plain decimals, alone or after a short keyword,
+// as the host writes them. The numbers of such a line (one blank or more
+// between them, none after the last) are read straight from its bytes, up to
+// max of them: their count, or -1 for a line that holds anything else or more,
+// which then goes the general way. p starts at the first number and is left at
+// the line's end.
+int ReadNumberLine(const char*& p, const char* end, double* v, int max) {
+  for (int n = 0; n < max;) {
+    if (!ReadDecimalAt(p, end, v[n++])) return -1;
+    if (p == end || *p == '\r' || *p == '\n') return n;
+    if (!IsBlank(*p)) return -1;
     while (p != end && IsBlank(*p)) ++p;
+    if (p == end || *p == '\r' || *p == '\n') return -1; // a blank at the end: an empty token
   }
-  if (p != end && *p != '\r' && *p != '\n') return std::string_view::npos;
-  return static_cast<size_t>(p - begin);
+  return -1;
+}
+
+// The keyword of a line that may be read that way: two letters and a blank.
+bool Keyword(const char* p, const char* end, char a, char b) {
+  return end - p > 2 && p[0] == a && p[1] == b && IsBlank(p[2]);
 }
 
 } // namespace
@@ -529,6 +529,50 @@ void TJGdataReader::Tokens(TJGdata& jg, const TLineTokens& t) {
   if (!StateLine(jg, t)) EntityLine(jg, t);
 }
 
+bool TJGdataReader::FastLine(TJGdata& jg, const char* line, const char* end, size_t& i) {
+  // Which rows these lines reach: a first token that is a number matches no
+  // keyword, and four of them are a line; "ci", "pt" and "sl" match no state
+  // row, and their entity rows take the numbers that follow.
+  double v[8];
+  const char* p = line;
+  int n = -1;
+  if (StartsNumber(*p) || IsBlank(*p)) {
+    while (p != end && IsBlank(*p)) ++p;
+    if (ReadNumberLine(p, end, v, 4) == 4) {
+      FourNumbers(jg, v[0], v[1], v[2], v[3]);
+      n = 4;
+    }
+  } else if (Keyword(p, end, 'c', 'i')) {
+    p += 3;
+    while (p != end && IsBlank(*p)) ++p;
+    n = ReadNumberLine(p, end, v, 7);
+    if (n == 3)
+      Circle(jg, {v[0], v[1], v[2]});
+    else if (n == 7)
+      Arc(jg, {v[0], v[1], v[2], v[3], v[4], v[5], v[6]});
+    else
+      n = -1;
+  } else if (Keyword(p, end, 'p', 't')) {
+    p += 3;
+    while (p != end && IsBlank(*p)) ++p;
+    n = ReadNumberLine(p, end, v, 2);
+    if (n == 2) Point(jg, v[0], v[1]);
+  } else if (Keyword(p, end, 's', 'l')) {
+    p += 3;
+    while (p != end && IsBlank(*p)) ++p;
+    n = ReadNumberLine(p, end, v, 8);
+    if (n == 4 || n == 6 || n == 8) {
+      Solid(jg, n + 1, v);
+      EndEntity(jg);
+    } else {
+      n = -1;
+    }
+  }
+  if (n < 0) return false;
+  i += static_cast<size_t>(p - line) + 1;
+  return true;
+}
+
 void TJGdataReader::Utf8Lines(TJGdata& jg, std::string_view bytes) {
   // A line of UTF-8 never decodes to more units than it has bytes: the tokenizer
   // takes at most kSmall bytes into the buffer on the stack, and a line it finds
@@ -542,15 +586,7 @@ void TJGdataReader::Utf8Lines(TJGdata& jg, std::string_view bytes) {
   size_t i = 0;
   while (i < end) {
     const size_t rest = end - i;
-    if (StartsNumber(b[i]) || IsBlank(b[i])) {
-      double v[4];
-      const size_t four = ReadFourNumbers(std::string_view(b + i, rest), v);
-      if (four != std::string_view::npos) {
-        FourNumbers(jg, v[0], v[1], v[2], v[3]);
-        i += four + 1;
-        continue;
-      }
-    }
+    if (FastLine(jg, b + i, b + end, i)) continue;
     const size_t take = rest < kSmall ? rest : kSmall;
     size_t len = TokenizeUtf8Line(std::string_view(b + i, take), small, t);
     if (len == take && take < rest) {

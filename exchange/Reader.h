@@ -87,12 +87,21 @@ void ParseUtf8Lines(TJGdata& jg, std::string_view bytes);
 struct TJGdataReader {
   static void Line(TJGdata& jg, std::u16string_view line);
   static void Utf8Lines(TJGdata& jg, std::string_view bytes);
+  // Reads the line at line straight from its bytes when it is one of the common
+  // lines of plain numbers, moving i past it; false for any other line.
+  static bool FastLine(TJGdata& jg, const char* line, const char* end, size_t& i);
   static void Tokens(TJGdata& jg, const TLineTokens& t);
   static bool StateLine(TJGdata& jg, const TLineTokens& t);
   static bool EntityLine(TJGdata& jg, const TLineTokens& t);
   // A line of four tokens that no other row took: a line, or in dimension
   // context the pending dimension line.
   static void FourNumbers(TJGdata& jg, double x1, double y1, double x2, double y2);
+  // The rows of a circle ("ci" and 3 numbers), an arc ("ci" and 7 or more), a
+  // point ("pt" and 2) and a solid ("sl", a line of n tokens; v its numbers).
+  static void Circle(TJGdata& jg, const double (&v)[3]);
+  static void Arc(TJGdata& jg, const double (&v)[7]);
+  static void Point(TJGdata& jg, double x, double y);
+  static void Solid(TJGdata& jg, int32_t n, const double (&v)[8]);
 
 private:
   static void ApplyTextKind(const TJGdata& jg, TJwwEntText& tx);

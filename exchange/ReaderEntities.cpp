@@ -61,12 +61,19 @@ void TJGdataReader::AddSolid3(TJGdata& jg, double x1, double y1, double x2, doub
 bool TJGdataReader::SolidLine(TJGdata& jg, const TLineTokens& t) {
   const int32_t n = t.n;
   if (n != 5 && n != 7 && n < 9) return false;
-  const TPt p1{t.Float(1), t.Float(2)}, p2{t.Float(3), t.Float(4)};
+  double v[8] = {};
+  for (int32_t k = 1; k < n && k <= 8; ++k) v[k - 1] = t.Float(k);
+  Solid(jg, n, v);
+  return true;
+}
+
+void TJGdataReader::Solid(TJGdata& jg, int32_t n, const double (&v)[8]) {
+  const TPt p1{v[0], v[1]}, p2{v[2], v[3]};
   if (n == 5) {
     AddSolid2(jg, p1.x, p1.y, p2.x, p2.y);
-    return true;
+    return;
   }
-  const TPt p3{t.Float(5), t.Float(6)};
+  const TPt p3{v[4], v[5]};
   if (n == 7) {
     if (SamePt(p1, p2))
       AddSolid2(jg, p1.x, p1.y, p3.x, p3.y);
@@ -74,9 +81,9 @@ bool TJGdataReader::SolidLine(TJGdata& jg, const TLineTokens& t) {
       AddSolid2(jg, p1.x, p1.y, p2.x, p2.y);
     else
       AddSolid3(jg, p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
-    return true;
+    return;
   }
-  const TPt p4{t.Float(7), t.Float(8)};
+  const TPt p4{v[6], v[7]};
   if (SamePt(p1, p2) && SamePt(p1, p3))
     AddSolid2(jg, p1.x, p1.y, p4.x, p4.y);
   else if (SamePt(p2, p3) && SamePt(p2, p4))
@@ -91,7 +98,6 @@ bool TJGdataReader::SolidLine(TJGdata& jg, const TLineTokens& t) {
     AddSolid3(jg, p1.x, p1.y, p3.x, p3.y, p4.x, p4.y);
   else
     AppendSolid4(jg, jg.w_SlCol, p1.x, p1.y, p2.x, p2.y, p3.x, p3.y, p4.x, p4.y);
-  return true;
 }
 
 // Attribute bits and the indicated-point mark apply to one entity; an entity also
@@ -126,23 +132,11 @@ bool TJGdataReader::EntityLine(TJGdata& jg, const TLineTokens& t) {
   const char16_t k0 = t0.empty() ? u'\0' : t0[0];
   if (k0 == u'c' || k0 == u'p' || k0 == u'B' || k0 == u's') {
     if (t0 == u"ci" && n == 4) {
-      TJwwEntCircle& c = AppendEnt(jg, kEntCirc, jg.EntCircN, jg.EntCirc);
-      c.cx = t.Float(1);
-      c.cy = t.Float(2);
-      c.cr = t.Float(3);
-      EndEntity(jg);
+      Circle(jg, {t.Float(1), t.Float(2), t.Float(3)});
       return true;
     }
     if (t0 == u"ci" && n >= 8) {
-      TJwwEntArc& a = AppendEnt(jg, kEntArc, jg.EntArcN, jg.EntArc);
-      a.cx = t.Float(1);
-      a.cy = t.Float(2);
-      a.cr = t.Float(3);
-      a.sa = t.Float(4);
-      a.ea = t.Float(5);
-      a.he = t.Float(6);
-      a.ka = t.Float(7);
-      EndEntity(jg);
+      Arc(jg, {t.Float(1), t.Float(2), t.Float(3), t.Float(4), t.Float(5), t.Float(6), t.Float(7)});
       return true;
     }
     if (n >= 6) {
@@ -171,11 +165,7 @@ bool TJGdataReader::EntityLine(TJGdata& jg, const TLineTokens& t) {
       }
     }
     if (t0 == u"pt" && n == 3) {
-      TJwwEntPnt& p = AppendEnt(jg, kEntPnt, jg.EntPntN, jg.EntPnt);
-      p.px = t.Float(1);
-      p.py = t.Float(2);
-      p.att.Col = jg.w_PtCol;
-      EndEntity(jg);
+      Point(jg, t.Float(1), t.Float(2));
       return true;
     }
     if (t0 == u"pt" && n >= 6) {
@@ -229,6 +219,34 @@ bool TJGdataReader::EntityLine(TJGdata& jg, const TLineTokens& t) {
     return true;
   }
   return false;
+}
+
+void TJGdataReader::Circle(TJGdata& jg, const double (&v)[3]) {
+  TJwwEntCircle& c = AppendEnt(jg, kEntCirc, jg.EntCircN, jg.EntCirc);
+  c.cx = v[0];
+  c.cy = v[1];
+  c.cr = v[2];
+  EndEntity(jg);
+}
+
+void TJGdataReader::Arc(TJGdata& jg, const double (&v)[7]) {
+  TJwwEntArc& a = AppendEnt(jg, kEntArc, jg.EntArcN, jg.EntArc);
+  a.cx = v[0];
+  a.cy = v[1];
+  a.cr = v[2];
+  a.sa = v[3];
+  a.ea = v[4];
+  a.he = v[5];
+  a.ka = v[6];
+  EndEntity(jg);
+}
+
+void TJGdataReader::Point(TJGdata& jg, double x, double y) {
+  TJwwEntPnt& p = AppendEnt(jg, kEntPnt, jg.EntPntN, jg.EntPnt);
+  p.px = x;
+  p.py = y;
+  p.att.Col = jg.w_PtCol;
+  EndEntity(jg);
 }
 
 void TJGdataReader::FourNumbers(TJGdata& jg, double x1, double y1, double x2, double y2) {
