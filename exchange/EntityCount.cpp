@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -182,35 +183,68 @@ TEntityCounts CountEntityLines(std::string_view bytes) {
   return c;
 }
 
-TEntityCounts EstimateEntityLines(std::string_view bytes) {
+bool EstimateEntityLines(int64_t size, const TPieceReader& read, TEntityCounts& counts) {
+  std::string bytes;
   // A file of a few megabytes is counted whole: it takes a few milliseconds.
-  constexpr size_t kWhole = size_t{4} << 20;
-  if (bytes.size() <= kWhole) return CountEntityLines(bytes);
+  if (size <= kCountWhole) {
+    if (!read(0, static_cast<size_t>(size), bytes)) return false;
+    counts = CountEntityLines(bytes);
+    return true;
+  }
   // A larger one by a quarter of its lines, in 32 pieces spread evenly over it,
   // each from the start of a line to the end of one, scaled up with a margin.
-  constexpr size_t kPieces = 32;
-  const size_t size = bytes.size(), stride = size / kPieces, piece = stride / 4;
+  constexpr int64_t kPieces = 32;
+  constexpr size_t kSlack = 64 << 10; // room to find the ends of the lines cut
+  const int64_t stride = size / kPieces;
+  const size_t piece = static_cast<size_t>(stride / 4);
   auto isBreak = [](char c) { return c == '\n' || c == '\r'; };
   TEntityCounts sum;
   size_t sampled = 0;
-  for (size_t k = 0; k < kPieces; ++k) {
-    size_t from = k * stride;
-    if (from > 0) {
-      while (from < size && !isBreak(bytes[from - 1])) ++from; // to the next line's start
+  for (int64_t k = 0; k < kPieces; ++k) {
+    // From one byte before the piece, to see whether a line starts with it.
+    const int64_t at = k == 0 ? 0 : k * stride - 1;
+    const size_t want = static_cast<size_t>(std::min<int64_t>(piece + kSlack, size - at));
+    if (!read(at, want, bytes)) return false;
+    const size_t got = bytes.size();
+    // From the start of the first whole line to the end of the line that crosses
+    // the piece's end (or of the last whole line read).
+    size_t from = 0;
+    if (at > 0) {
+      while (from < got && !isBreak(bytes[from])) ++from;
+      ++from;
     }
-    size_t to = from + piece < size ? from + piece : size;
-    while (to < size && !isBreak(bytes[to - 1])) ++to; // to the end of a line
+    size_t to = std::min(from + piece, got);
+    while (to < got && !isBreak(bytes[to - 1])) ++to;
+    if (to == got && at + static_cast<int64_t>(got) < size)
+      while (to > from && !isBreak(bytes[to - 1])) --to;
     if (from >= to) continue;
-    const TEntityCounts c = CountEntityLines(bytes.substr(from, to - from));
+    const TEntityCounts c = CountEntityLines(std::string_view(bytes).substr(from, to - from));
     for (int kind = 1; kind <= 15; ++kind) sum.n[kind] += c.n[kind];
     sampled += to - from;
   }
-  if (sampled == 0) return CountEntityLines(bytes);
+  if (sampled == 0) {
+    if (!read(0, static_cast<size_t>(size), bytes)) return false;
+    counts = CountEntityLines(bytes);
+    return true;
+  }
   const double scale = 1.25 * static_cast<double>(size) / static_cast<double>(sampled);
   for (int kind = 1; kind <= 15; ++kind)
     if (sum.n[kind] > 0)
       sum.n[kind] = static_cast<int64_t>(static_cast<double>(sum.n[kind]) * scale) + 1000;
-  return sum;
+  counts = sum;
+  return true;
+}
+
+TEntityCounts EstimateEntityLines(std::string_view bytes) {
+  TEntityCounts counts;
+  EstimateEntityLines(
+      static_cast<int64_t>(bytes.size()),
+      [bytes](int64_t at, size_t n, std::string& out) {
+        out.assign(bytes.substr(static_cast<size_t>(at), n));
+        return true;
+      },
+      counts);
+  return counts;
 }
 
 namespace {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "JwwGaibu.h"
@@ -63,9 +65,17 @@ struct TEntityCounts {
 TEntityCounts CountEntityLines(std::string_view bytes);
 
 // The same for a file of any size, in a fraction of the time for a large one:
-// a small file is counted whole, a large one from evenly spread samples of its
-// lines, scaled up with a margin. A kind the samples never saw gets no room.
+// a file up to kCountWhole bytes is counted whole, a larger one from evenly
+// spread samples of its lines (a quarter of them), scaled up with a margin. A
+// kind the samples never saw gets no room.
+constexpr int64_t kCountWhole = int64_t{4} << 20;
 TEntityCounts EstimateEntityLines(std::string_view bytes);
+
+// The same for a file of size bytes that is not in memory: read(offset, n, bytes)
+// gives up to n bytes from offset (fewer at the end), false on an error, which
+// ends the estimate with false.
+using TPieceReader = std::function<bool(int64_t offset, size_t n, std::string& bytes)>;
+bool EstimateEntityLines(int64_t size, const TPieceReader& read, TEntityCounts& counts);
 
 // Reserves room in each kind's array (and the order list) for the counted records
 // beyond those it holds, rounded up as the growth rule will ask for it: only the

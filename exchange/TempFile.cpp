@@ -1,9 +1,12 @@
-// The file frame of the reader: the host's exchange file is read whole, its
-// encoding decides MojiCode, and every line goes to the line parser in order.
+// The file frame of the reader: the host's exchange file is read front to back,
+// its encoding decides MojiCode, and every line goes to the line parser in order.
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 
 #include "ByteBuffer.h"
+#include "FileIo.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
 #include "Reader.h"
@@ -11,28 +14,109 @@
 
 namespace JwwGaibu {
 
+namespace {
+
+using MyFunc::FileIo::TFileReader;
+
+// A UTF-8 file is parsed a piece at a time, so that it is never held whole.
+constexpr size_t kPiece = size_t{4} << 20;
+
+// Reads until bytes holds want bytes or the file ends; at the end, atEnd is set.
+// False on a read error.
+bool Fill(TFileReader& file, MyFunc::TByteBuffer& bytes, size_t& used, size_t want, bool& atEnd) {
+  if (bytes.Size() < want) bytes.Resize(want);
+  while (used < want) {
+    const int64_t r = file.Read(bytes.Data() + used, want - used);
+    if (r < 0) return false;
+    if (r == 0) {
+      atEnd = true;
+      return true;
+    }
+    used += static_cast<size_t>(r);
+  }
+  return true;
+}
+
+// Where the whole lines of bytes end: after their last CR or LF; 0 when none.
+size_t WholeLines(std::string_view bytes) {
+  const size_t at = bytes.find_last_of("\r\n");
+  return at == std::string_view::npos ? 0 : at + 1;
+}
+
+// The rest of a UTF-8 file, after the part already in bytes (its mark at the
+// front): its room reserved by the estimate of its lines, then its lines parsed
+// a piece at a time. A line cut by a piece's end waits for the next piece; a
+// line longer than a piece grows the buffer.
+bool ReadUtf8(TJGdata& jg, TFileReader& file, MyFunc::TByteBuffer& bytes, size_t used, bool atEnd) {
+  constexpr size_t kMark = 3;
+  TEntityCounts counts;
+  if (atEnd) {
+    counts = CountEntityLines(std::string_view(bytes.Data() + kMark, used - kMark));
+  } else {
+    const auto readPiece = [&file](int64_t at, size_t n, std::string& out) {
+      out.resize(n);
+      size_t got = 0;
+      while (got < n) {
+        const int64_t r =
+            file.ReadAt(kMark + at + static_cast<int64_t>(got), out.data() + got, n - got);
+        if (r < 0) return false;
+        if (r == 0) break;
+        got += static_cast<size_t>(r);
+      }
+      out.resize(got);
+      return true;
+    };
+    if (!EstimateEntityLines(std::max<int64_t>(file.Size() - kMark, 0), readPiece, counts))
+      return false;
+  }
+  ReserveForCounts(jg, counts);
+  size_t start = kMark;
+  for (;;) {
+    const std::string_view held(bytes.Data() + start, used - start);
+    const size_t whole = atEnd ? held.size() : WholeLines(held);
+    ParseUtf8Lines(jg, held.substr(0, whole));
+    if (atEnd) return true;
+    // The cut line to the front, and the next piece after it.
+    const size_t rest = held.size() - whole;
+    std::memmove(bytes.Data(), held.data() + whole, rest);
+    used = rest;
+    start = 0;
+    if (!Fill(file, bytes, used, std::max(kPiece, 2 * rest), atEnd)) return false;
+  }
+}
+
+} // namespace
+
 TOpenResult TJGdata::Open(std::u16string_view fn) {
   MojiCode = false;
   try {
     if (!MyFunc::FileExistsSafe(fn))
       return MyFunc::PathExists(fn) ? TOpenResult::Unreadable : TOpenResult::Missing;
-    // All or nothing: the file is read whole before any line is parsed, and the
-    // lines go into a copy of the model that replaces it only when every line was
-    // parsed. A read that fails part-way, or memory that runs out while parsing,
-    // leaves the model as it was.
-    MyFunc::TByteBuffer file;
-    if (!MyFunc::ReadFileBytes(fn, file)) return TOpenResult::Unreadable;
-    const std::string_view bytes = file.View();
+    // All or nothing: the lines go into a copy of the model that replaces it only
+    // when the whole file was read and every line parsed. A read that fails
+    // part-way, or memory that runs out while parsing, leaves the model as it was.
+    TFileReader file(fn);
+    if (!file.Ok()) return TOpenResult::Unreadable;
     TJGdata next(*this);
+    // The first piece shows the encoding.
+    MyFunc::TByteBuffer bytes;
+    size_t used = 0;
+    bool atEnd = false;
+    if (!Fill(file, bytes, used, kPiece, atEnd)) return TOpenResult::Unreadable;
     MyFunc::TTextEncoding encoding = MyFunc::TTextEncoding::Ansi;
-    const size_t mark = MyFunc::DetectTextEncoding(bytes, encoding);
-    if (encoding == MyFunc::TTextEncoding::Utf8Bom || encoding == MyFunc::TTextEncoding::Ansi)
-      ReserveForCounts(next, EstimateEntityLines(bytes.substr(mark)));
-    if (encoding == MyFunc::TTextEncoding::Utf8Bom)
-      ParseUtf8Lines(next, bytes.substr(mark));
-    else
-      MyFunc::ForEachLineOfBytes(bytes,
-                                 [&next](std::u16string_view line) { ParseLine(next, line); });
+    const size_t mark = MyFunc::DetectTextEncoding(std::string_view(bytes.Data(), used), encoding);
+    if (encoding == MyFunc::TTextEncoding::Utf8Bom) {
+      if (!ReadUtf8(next, file, bytes, used, atEnd)) return TOpenResult::Unreadable;
+    } else {
+      // Any other encoding is read whole, then decoded a block of lines at a time.
+      while (!atEnd)
+        if (!Fill(file, bytes, used, std::max(used * 2, kPiece), atEnd))
+          return TOpenResult::Unreadable;
+      const std::string_view all(bytes.Data(), used);
+      if (encoding == MyFunc::TTextEncoding::Ansi)
+        ReserveForCounts(next, EstimateEntityLines(all.substr(mark)));
+      MyFunc::ForEachLineOfBytes(all, [&next](std::u16string_view line) { ParseLine(next, line); });
+    }
     next.MojiCode = encoding == MyFunc::TTextEncoding::Utf8Bom;
     *this = std::move(next);
     return TOpenResult::Read;

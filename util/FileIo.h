@@ -25,6 +25,31 @@ struct TFaultPlan {
 };
 TFaultPlan& Faults();
 
+// A file opened for reading (a folder does not open), read front to back in
+// pieces, or anywhere. Others may change the file meanwhile; the reader then sees
+// whatever is there when it reads.
+class TFileReader {
+public:
+  explicit TFileReader(std::u16string_view path);
+  ~TFileReader();
+  TFileReader(const TFileReader&) = delete;
+  TFileReader& operator=(const TFileReader&) = delete;
+
+  bool Ok() const;
+  int64_t Size() const; // when it was opened; 0 when unknown
+  // The next bytes, up to n, into buf: how many (0 at the end), or -1 on an
+  // error. A forced read failure (TFaultPlan) counts the bytes read this way.
+  int64_t Read(char* buf, size_t n);
+  // Up to n bytes from offset, leaving the place Read goes on from.
+  int64_t ReadAt(int64_t offset, char* buf, size_t n);
+
+  struct TImpl;
+
+private:
+  std::unique_ptr<TImpl> impl_;
+  int64_t pos_ = 0;
+};
+
 // Reads every byte of the file at path. False when it cannot be opened or read
 // (a folder included); bytes is then untouched.
 bool ReadAll(std::u16string_view path, TByteBuffer& bytes);

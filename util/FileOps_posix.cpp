@@ -87,47 +87,40 @@ bool PathExists(std::u16string_view fn) {
 
 namespace FileIo {
 
-bool ReadAll(std::u16string_view path, TByteBuffer& bytes) {
+struct TFileReader::TImpl {
+  int fd = -1;
+  int64_t size = 0;
+};
+
+TFileReader::TFileReader(std::u16string_view path) : impl_(std::make_unique<TImpl>()) {
   std::string p;
-  if (!NativePath(path, p)) return false;
+  if (!NativePath(path, p)) return;
   const int fd = OpenNoIntr(p.c_str(), O_RDONLY);
-  if (fd < 0) return false;
-  bool ok = false;
-  try {
-    struct stat st;
-    if (::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode)) {
-      // Sized from the file, one byte more to see the end at once; a file that
-      // grows meanwhile is still read to its end.
-      TByteBuffer buf;
-      buf.Resize(st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096);
-      size_t used = 0;
-      ok = true;
-      for (;;) {
-        if (used == buf.Size()) buf.Resize(buf.Size() * 2);
-        const ssize_t r = ::read(fd, buf.Data() + used, buf.Size() - used);
-        if (r < 0) {
-          if (errno == EINTR) continue;
-          ok = false;
-          break;
-        }
-        if (r == 0) break;
-        const int64_t failAt = Faults().readFailsAfter;
-        if (failAt >= 0 && static_cast<int64_t>(used) + r > failAt) {
-          ok = false;
-          break;
-        }
-        used += static_cast<size_t>(r);
-      }
-      if (ok) {
-        buf.Resize(used);
-        bytes = std::move(buf);
-      }
-    }
-  } catch (...) {
-    ok = false;
+  if (fd < 0) return;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return;
   }
-  ::close(fd);
-  return ok;
+  impl_->fd = fd;
+  impl_->size = st.st_size > 0 ? static_cast<int64_t>(st.st_size) : 0;
+}
+
+TFileReader::~TFileReader() {
+  if (impl_->fd >= 0) ::close(impl_->fd);
+}
+
+bool TFileReader::Ok() const { return impl_->fd >= 0; }
+
+int64_t TFileReader::Size() const { return impl_->size; }
+
+int64_t TFileReader::ReadAt(int64_t offset, char* buf, size_t n) {
+  if (impl_->fd < 0) return -1;
+  for (;;) {
+    const ssize_t r = ::pread(impl_->fd, buf, n, static_cast<off_t>(offset));
+    if (r >= 0) return r;
+    if (errno != EINTR) return -1;
+  }
 }
 
 struct TReplaceWriter::TImpl {

@@ -73,48 +73,42 @@ bool PathExists(std::u16string_view fn) {
 
 namespace FileIo {
 
-bool ReadAll(std::u16string_view path, TByteBuffer& bytes) {
+struct TFileReader::TImpl {
+  HANDLE h = INVALID_HANDLE_VALUE;
+  int64_t size = 0;
+};
+
+TFileReader::TFileReader(std::u16string_view path) : impl_(std::make_unique<TImpl>()) {
   std::wstring p;
-  if (!NativePath(path, p)) return false;
+  if (!NativePath(path, p)) return;
+  // Others may keep writing or replacing the file meanwhile, as the host does.
   const HANDLE h =
       ::CreateFileW(p.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                     nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return false;
-  bool ok = true;
-  try {
-    LARGE_INTEGER size;
-    TByteBuffer buf;
-    if (::GetFileSizeEx(h, &size) && size.QuadPart > 0)
-      buf.Resize(static_cast<size_t>(size.QuadPart) + 1);
-    else
-      buf.Resize(4096);
-    size_t used = 0;
-    for (;;) {
-      if (used == buf.Size()) buf.Resize(buf.Size() * 2);
-      const size_t want = buf.Size() - used;
-      DWORD got = 0;
-      if (!::ReadFile(h, buf.Data() + used,
-                      want > (1u << 30) ? (1u << 30) : static_cast<DWORD>(want), &got, nullptr)) {
-        ok = false;
-        break;
-      }
-      if (got == 0) break;
-      const int64_t failAt = Faults().readFailsAfter;
-      if (failAt >= 0 && static_cast<int64_t>(used) + got > failAt) {
-        ok = false;
-        break;
-      }
-      used += got;
-    }
-    if (ok) {
-      buf.Resize(used);
-      bytes = std::move(buf);
-    }
-  } catch (...) {
-    ok = false;
-  }
-  ::CloseHandle(h);
-  return ok;
+  if (h == INVALID_HANDLE_VALUE) return;
+  impl_->h = h;
+  LARGE_INTEGER size;
+  if (::GetFileSizeEx(h, &size) && size.QuadPart > 0) impl_->size = size.QuadPart;
+}
+
+TFileReader::~TFileReader() {
+  if (impl_->h != INVALID_HANDLE_VALUE) ::CloseHandle(impl_->h);
+}
+
+bool TFileReader::Ok() const { return impl_->h != INVALID_HANDLE_VALUE; }
+
+int64_t TFileReader::Size() const { return impl_->size; }
+
+int64_t TFileReader::ReadAt(int64_t offset, char* buf, size_t n) {
+  if (impl_->h == INVALID_HANDLE_VALUE) return -1;
+  OVERLAPPED at{};
+  at.Offset = static_cast<DWORD>(offset);
+  at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+  DWORD got = 0;
+  const DWORD want = n > (1u << 30) ? (1u << 30) : static_cast<DWORD>(n);
+  if (!::ReadFile(impl_->h, buf, want, &got, &at))
+    return ::GetLastError() == ERROR_HANDLE_EOF ? 0 : -1;
+  return got;
 }
 
 struct TReplaceWriter::TImpl {

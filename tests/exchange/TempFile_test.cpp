@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "ModelDiff.h"
 #include "MyFunc.h"
+#include "Reader.h"
 #include "TextFile.h"
 
 #include "util/Faults.h"
@@ -177,6 +179,51 @@ TEST(OpenTempFile, ReadsEveryLineOfALargeFile) {
   ASSERT_EQ(jg.EntCircN, 60000);
   EXPECT_EQ(jg.EntCirc[59998].cr, 3.125);
   EXPECT_EQ(jg.EntCirc[59999].cx, 1.0);
+}
+
+// A UTF-8 file larger than the pieces it is read in: lines cut at every piece's
+// end (CR LF split between pieces, multi-byte characters cut), a line longer than
+// a piece, a file with no break at its end. The model is the one the same lines
+// give parsed whole; and a read that fails in a later piece changes nothing.
+TEST(Open, AFileReadInPiecesIsReadWhole) {
+  static const char* const kLines[] = {
+      "ci 1 2 3", "ch 0 0 1 0 \"文字の列", "1.5 2 3 4",  "lg3",   "pl", "ch 1 1 1 0 \"ｱｲｳ",
+      "msg",      "cs 1 2 3 4 \"5",        "sl 0 0 1 1", "pt 1 2"};
+  static const char* const kBreaks[] = {"\r\n", "\n", "\r"};
+  std::mt19937 rng(7);
+  std::string body;
+  bool longLine = false;
+  while (body.size() < (size_t{13} << 20)) {
+    if (!longLine && body.size() > (size_t{5} << 20)) {
+      body += "ch 0 0 1 0 \""; // about 6 MB of one text
+      for (int k = 0; k < 2'000'000; ++k) body += "あ";
+      body += "\r\n";
+      longLine = true;
+    }
+    body += kLines[rng() % std::size(kLines)];
+    body += kBreaks[rng() % std::size(kBreaks)];
+  }
+  body += "ci 7 8 9"; // no break at the end
+  TestFiles::TScratchDir dir;
+  TestFiles::WriteBytes(dir / "big.txt", "\xEF\xBB\xBF" + body);
+
+  TJGdata whole;
+  JwwGaibu::ParseUtf8Lines(whole, body);
+  whole.MojiCode = true;
+  TJGdata read;
+  ASSERT_EQ(read.Open(U16(dir / "big.txt")), JwwGaibu::TOpenResult::Read);
+  EXPECT_EQ(JwwGaibu::TModelDiff::Of(whole, read), "");
+  EXPECT_EQ(read.EntCirc[read.EntCircN - 1].cx, 7.0);
+
+  TJGdata kept;
+  ASSERT_EQ(kept.Open(U16(Fixture("reader/every_kind.txt"))), JwwGaibu::TOpenResult::Read);
+  const TJGdata before = kept;
+  for (const int64_t failAt : {int64_t{5} << 20, int64_t{12} << 20}) {
+    TestFiles::TForcedFaults faults({.readFailsAfter = failAt});
+    EXPECT_EQ(kept.Open(U16(dir / "big.txt")), JwwGaibu::TOpenResult::Unreadable);
+    kept.MojiCode = true;
+    EXPECT_EQ(JwwGaibu::TModelDiff::Of(before, kept), "") << failAt;
+  }
 }
 
 // Numbers read from the file are exactly the values StrToFloatSafe gives for
