@@ -10,12 +10,18 @@ EXPECTED="$E2E_FIXTURES/expected/second_start"
 
 e2e_prepare "$PLAIN" "$E2E_FIXTURES/settings.dat" # the window at 120, 90
 e2e_start
-# Drag the title bar 60 to the right and 40 down: the window to 180, 130.
-xdotool mousemove 300 100 mousedown 1
+# Drag the title bar 60 to the right and 40 down: the window to 180, 130. Each
+# step is its own command with time to be taken in: on a loaded machine a press
+# sent together with the move before it was once taken from elsewhere.
+xdotool mousemove 300 100
 sleep 0.3
+xdotool mousedown 1
+sleep 0.5
 xdotool mousemove 330 120
-sleep 0.3
-xdotool mousemove 360 140 mouseup 1
+sleep 0.5
+xdotool mousemove 360 140
+sleep 0.5
+xdotool mouseup 1
 sleep 0.5
 xdotool mousemove 790 590
 keys Tab # the radius field
