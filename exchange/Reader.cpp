@@ -250,6 +250,14 @@ int ReadNumberLine(const char*& p, const char* end, double* v, int max) {
   return -1;
 }
 
+// The form code of a text line's keyword "c" + letter, -1 for any other letter.
+int TextFormOf(char letter) {
+  static constexpr char kLetters[] = "hvsropktz2";
+  for (int k = 0; k < 10; ++k)
+    if (kLetters[k] == letter) return k;
+  return -1;
+}
+
 // The keyword of a line that may be read that way: two letters and a blank.
 bool Keyword(const char* p, const char* end, char a, char b) {
   return end - p > 2 && p[0] == a && p[1] == b && IsBlank(p[2]);
@@ -529,13 +537,16 @@ void TJGdataReader::Tokens(TJGdata& jg, const TLineTokens& t) {
   if (!StateLine(jg, t)) EntityLine(jg, t);
 }
 
-bool TJGdataReader::FastLine(TJGdata& jg, const char* line, const char* end, size_t& i) {
+bool TJGdataReader::FastLine(TJGdata& jg, const char* line, const char* end, size_t& i,
+                             char16_t* scratch, size_t room) {
   // Which rows these lines reach: a first token that is a number matches no
-  // keyword, and four of them are a line; "ci", "pt" and "sl" match no state
-  // row, and their entity rows take the numbers that follow.
+  // keyword, and four of them are a line; "ci", "pt", "sl" and the text forms
+  // match no state row, and their entity rows take the numbers that follow (and
+  // a text, the rest of the line after its double quote).
   double v[8];
   const char* p = line;
   int n = -1;
+  int form = -1;
   if (StartsNumber(*p) || IsBlank(*p)) {
     while (p != end && IsBlank(*p)) ++p;
     if (ReadNumberLine(p, end, v, 4) == 4) {
@@ -557,6 +568,31 @@ bool TJGdataReader::FastLine(TJGdata& jg, const char* line, const char* end, siz
     while (p != end && IsBlank(*p)) ++p;
     n = ReadNumberLine(p, end, v, 2);
     if (n == 2) Point(jg, v[0], v[1]);
+  } else if (end - p > 2 && p[0] == 'c' && IsBlank(p[2]) && (form = TextFormOf(p[1])) >= 0) {
+    // Four numbers, each ended by blanks, then the double quote: the text is the
+    // sixth token.
+    p += 3;
+    while (p != end && IsBlank(*p)) ++p;
+    for (n = 0; n < 4; ++n) {
+      if (!ReadDecimalAt(p, end, v[n]) || p == end || !IsBlank(*p)) return false;
+      while (p != end && IsBlank(*p)) ++p;
+    }
+    if (p == end || *p != '"') return false;
+    ++p;
+    // The rest of the line with its control bytes dropped, decoded.
+    const char* stop = p;
+    while (stop != end && *stop != '\r' && *stop != '\n') ++stop;
+    if (static_cast<size_t>(stop - p) > room) return false;
+    size_t units = 0;
+    for (const char* q = p; q != stop;) {
+      const char* run = q;
+      while (q != stop && static_cast<unsigned char>(*q) >= 0x20) ++q;
+      units += MyFunc::DecodeUtf8Into(std::string_view(run, static_cast<size_t>(q - run)),
+                                      scratch + units);
+      while (q != stop && static_cast<unsigned char>(*q) < 0x20) ++q;
+    }
+    Text(jg, form, {v[0], v[1], v[2], v[3]}, std::u16string_view(scratch, units));
+    p = stop;
   } else if (Keyword(p, end, 's', 'l')) {
     p += 3;
     while (p != end && IsBlank(*p)) ++p;
@@ -586,7 +622,7 @@ void TJGdataReader::Utf8Lines(TJGdata& jg, std::string_view bytes) {
   size_t i = 0;
   while (i < end) {
     const size_t rest = end - i;
-    if (FastLine(jg, b + i, b + end, i)) continue;
+    if (FastLine(jg, b + i, b + end, i, small, kSmall)) continue;
     const size_t take = rest < kSmall ? rest : kSmall;
     size_t len = TokenizeUtf8Line(std::string_view(b + i, take), small, t);
     if (len == take && take < rest) {

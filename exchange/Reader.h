@@ -99,7 +99,8 @@ struct TJGdataReader {
   static void Utf8Lines(TJGdata& jg, std::string_view bytes);
   // Reads the line at line straight from its bytes when it is one of the common
   // lines of plain numbers, moving i past it; false for any other line.
-  static bool FastLine(TJGdata& jg, const char* line, const char* end, size_t& i);
+  static bool FastLine(TJGdata& jg, const char* line, const char* end, size_t& i, char16_t* scratch,
+                       size_t room);
   static void Tokens(TJGdata& jg, const TLineTokens& t);
   static bool StateLine(TJGdata& jg, const TLineTokens& t);
   static bool EntityLine(TJGdata& jg, const TLineTokens& t);
@@ -112,10 +113,13 @@ struct TJGdataReader {
   static void Arc(TJGdata& jg, const double (&v)[7]);
   static void Point(TJGdata& jg, double x, double y);
   static void Solid(TJGdata& jg, int32_t n, const double (&v)[8]);
+  // The row of a text line of the given form (0..9, from its keyword; in
+  // dimension context "cs" is a dimension): its four numbers and its text.
+  static void Text(TJGdata& jg, int32_t form, const double (&v)[4], std::u16string_view st);
 
 private:
   static void ApplyTextKind(const TJGdata& jg, TJwwEntText& tx);
-  static void ReadText(TJGdata& jg, const TLineTokens& t, TJwwEntText& tx);
+  static void ReadText(TJGdata& jg, const double (&v)[4], std::u16string_view st, TJwwEntText& tx);
   static void AddSolid2(TJGdata& jg, double x1, double y1, double x2, double y2);
   static void AddSolid3(TJGdata& jg, double x1, double y1, double x2, double y2, double x3,
                         double y3);

@@ -37,14 +37,36 @@ void TJGdataReader::ApplyTextKind(const TJGdata& jg, TJwwEntText& tx) {
 }
 
 // The part a text line and a dimension's text line share; att and no are set.
-void TJGdataReader::ReadText(TJGdata& jg, const TLineTokens& t, TJwwEntText& tx) {
+void TJGdataReader::ReadText(TJGdata& jg, const double (&v)[4], std::u16string_view st,
+                             TJwwEntText& tx) {
   ApplyTextKind(jg, tx);
-  tx.x1 = t.Float(1);
-  tx.y1 = t.Float(2);
-  tx.x2 = t.Float(3);
-  tx.y2 = t.Float(4);
+  tx.x1 = v[0];
+  tx.y1 = v[1];
+  tx.x2 = v[2];
+  tx.y2 = v[3];
   tx.fo = jg.w_Font;
-  tx.st = t[5]; // after a double quote: the rest of the line, blanks included
+  tx.st = st;
+}
+
+void TJGdataReader::Text(TJGdata& jg, int32_t form, const double (&v)[4], std::u16string_view st) {
+  if (form == 2 && jg.w_DimFl) {
+    // A dimension: the pending line and this text.
+    TJwwEntDim& d = AppendEnt(jg, kEntDim, jg.EntDimN, jg.EntDim);
+    d.lin.att = jg.EntSunLine.att;
+    d.lin.CrvNo = 0;
+    d.lin.x1 = jg.EntSunLine.x1;
+    d.lin.y1 = jg.EntSunLine.y1;
+    d.lin.x2 = jg.EntSunLine.x2;
+    d.lin.y2 = jg.EntSunLine.y2;
+    jg.SetEntAttr(d.txt.att);
+    d.txt.no = 2;
+    ReadText(jg, v, st, d.txt);
+  } else {
+    TJwwEntText& x = AppendEnt(jg, kEntText, jg.EntTextN, jg.EntText);
+    x.no = form;
+    ReadText(jg, v, st, x);
+  }
+  EndEntity(jg);
 }
 
 void TJGdataReader::AddSolid2(TJGdata& jg, double x1, double y1, double x2, double y2) {
@@ -141,26 +163,9 @@ bool TJGdataReader::EntityLine(TJGdata& jg, const TLineTokens& t) {
     }
     if (n >= 6) {
       const int32_t form = TextForm(t0);
-      if (form == 2 && jg.w_DimFl) {
-        // A dimension: the pending line and this text.
-        TJwwEntDim& d = AppendEnt(jg, kEntDim, jg.EntDimN, jg.EntDim);
-        d.lin.att = jg.EntSunLine.att;
-        d.lin.CrvNo = 0;
-        d.lin.x1 = jg.EntSunLine.x1;
-        d.lin.y1 = jg.EntSunLine.y1;
-        d.lin.x2 = jg.EntSunLine.x2;
-        d.lin.y2 = jg.EntSunLine.y2;
-        jg.SetEntAttr(d.txt.att);
-        d.txt.no = 2;
-        ReadText(jg, t, d.txt);
-        EndEntity(jg);
-        return true;
-      }
       if (form >= 0) {
-        TJwwEntText& x = AppendEnt(jg, kEntText, jg.EntTextN, jg.EntText);
-        x.no = form;
-        ReadText(jg, t, x);
-        EndEntity(jg);
+        // After a double quote, token 5 is the rest of the line, blanks included.
+        Text(jg, form, {t.Float(1), t.Float(2), t.Float(3), t.Float(4)}, t[5]);
         return true;
       }
     }

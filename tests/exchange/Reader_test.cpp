@@ -216,9 +216,9 @@ TEST(ParseUtf8Lines, SameModelAsTheDecodedLines) {
 }
 
 // Lines of numbers, which the reader takes straight from their bytes when they
-// are four plain decimals or follow "ci", "pt" or "sl": the same model as the
-// decoded lines, in and out of curve groups and dimension context, and for lines
-// that only look like them.
+// are four plain decimals or follow "ci", "pt", "sl" or a text form (then with
+// the text): the same model as the decoded lines, in and out of curve groups and
+// dimension context, and for lines that only look like them.
 TEST(ParseUtf8Lines, LinesOfNumbersAsTheDecodedLines) {
   const std::string lines[] = {
       "1 2 3 4", " \t1\t2  3 4", "-1.5 +.25 7. 0", "1 2 3 4 ", "1 2 3", "1 2 3 4 5", "1e3 2 3 4",
@@ -230,7 +230,12 @@ TEST(ParseUtf8Lines, LinesOfNumbersAsTheDecodedLines) {
       "ci 1 2 3", "ci 1 2 3 4", "ci 1 2 3 4 5 6 7", "ci 1 2 3 4 5 6 7 8", "ci\t1  2 3", "ci 1 2 3 ",
       " ci 1 2 3", "ci  ", "ci", "ci 1 2 x", "ci1 2 3 4", "ci 1e1 2 3", "pt 1 2", "pt 1 2 3",
       "pt 1 2 1 0 3", "pt -.5 7.", "sl 0 0 1 0", "sl 0 0 1 0 1 1", "sl 0 0 1 0 1 1 0 1",
-      "sl 0 0 0 0 1 1 1 1", "sl 1 1 1 1 1 1", "sl 0 0 1 0 1 1 0 1 9", "sl 1 2 3", "sl 1 2 3 4 5"};
+      "sl 0 0 0 0 1 1 1 1", "sl 1 1 1 1 1 1", "sl 0 0 1 0 1 1 0 1 9", "sl 1 2 3", "sl 1 2 3 4 5",
+      // texts, and dimensions in dimension context
+      "ch 1 2 3 4 \"文字", "cv 1 2 3 4  \"a b\tc\x01d\"e=", "cs 1 2 3 4 \"10", "ch 1 2 3 4\"x",
+      "ch 1 2 3 \"x", "ch 1 2 3 4 5 \"x", "cz 1 2 3 4 \"", "c2 .5 -1 0 1 \"\xE3\x81 broken",
+      "cn 1 2 3 4 \"x", "cx 1 2 3 4 \"x", "ch\t1\t2\t3\t4\t\"x", "ch 1 2 3 4 x", "ch 1e1 2 3 4 \"x",
+      "ch 1 2 3 4 \"" + std::string(1500, 'y') + "\xE3\x81\x82"};
   const std::string contexts[] = {"", "pl\r\n", "msg\r\n", "z1\r\nhhp3\r\n"};
   for (const std::string& context : contexts) {
     for (const std::string& line : lines) {
@@ -247,8 +252,9 @@ TEST(ParseUtf8Lines, LinesOfNumbersAsTheDecodedLines) {
   }
   // Random lines of number-like tokens.
   static const char* const kParts[] = {
-      "0",  "7",    "-",  "+",  ".",    "12", "-3.5", "99999999", "e",   " ",     " ",     " ",
-      "\t", "\r\n", "\n", "\r", "\x02", "a",  "ci ",  "pt ",      "sl ", "\nci ", "\npt ", "\nsl "};
+      "0",   "7",     "-",     "+",     ".",     "12",    "-3.5", "99999999", "e",      " ",
+      " ",   " ",     "\t",    "\r\n",  "\n",    "\r",    "\x02", "a",        "ci ",    "pt ",
+      "sl ", "\nci ", "\npt ", "\nsl ", "\nch ", "\ncs ", "\"",   "文字",     "\nmsg\n"};
   std::mt19937 rng(4);
   for (int round = 0; round < 300; ++round) {
     std::string bytes;
