@@ -252,7 +252,7 @@ int ReadNumberLine(const char*& p, const char* end, double* v, int max) {
 
 // The form code of a text line's keyword "c" + letter, -1 for any other letter.
 int TextFormOf(char letter) {
-  static constexpr char kLetters[] = "hvsropktz2";
+  static constexpr char kLetters[] = "hvsroptkz2"; // ch cv cs cr co cp ct ck cz c2
   for (int k = 0; k < 10; ++k)
     if (kLetters[k] == letter) return k;
   return -1;

@@ -233,7 +233,8 @@ TEST(ParseUtf8Lines, LinesOfNumbersAsTheDecodedLines) {
       "sl 0 0 0 0 1 1 1 1", "sl 1 1 1 1 1 1", "sl 0 0 1 0 1 1 0 1 9", "sl 1 2 3", "sl 1 2 3 4 5",
       // texts, and dimensions in dimension context
       "ch 1 2 3 4 \"文字", "cv 1 2 3 4  \"a b\tc\x01d\"e=", "cs 1 2 3 4 \"10", "ch 1 2 3 4\"x",
-      "ch 1 2 3 \"x", "ch 1 2 3 4 5 \"x", "cz 1 2 3 4 \"", "c2 .5 -1 0 1 \"\xE3\x81 broken",
+      "ch 1 2 3 \"x", "ch 1 2 3 4 5 \"x", "cz 1 2 3 4 \"", "cr 0 0 1 0 \"r", "co 0 0 1 0 \"o",
+      "cp 0 0 1 0 \"p", "ct 0 0 1 0 \"t", "ck 0 0 1 0 \"k", "c2 .5 -1 0 1 \"\xE3\x81 broken",
       "cn 1 2 3 4 \"x", "cx 1 2 3 4 \"x", "ch\t1\t2\t3\t4\t\"x", "ch 1 2 3 4 x", "ch 1e1 2 3 4 \"x",
       "ch 1 2 3 4 \"" + std::string(1500, 'y') + "\xE3\x81\x82"};
   const std::string contexts[] = {"", "pl\r\n", "msg\r\n", "z1\r\nhhp3\r\n"};
