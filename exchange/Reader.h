@@ -98,7 +98,9 @@ struct TJGdataReader {
   static void Line(TJGdata& jg, std::u16string_view line);
   static void Utf8Lines(TJGdata& jg, std::string_view bytes);
   // Reads the line at line straight from its bytes when it is one of the common
-  // lines of plain numbers, moving i past it; false for any other line.
+  // lines of plain numbers (alone, after "ci", "pt" or "sl", or after a text form
+  // with a quoted text that fits in room units of scratch), moving i past it;
+  // false for any other line.
   static bool FastLine(TJGdata& jg, const char* line, const char* end, size_t& i, char16_t* scratch,
                        size_t room);
   static void Tokens(TJGdata& jg, const TLineTokens& t);
