@@ -65,8 +65,11 @@ int BlankRunsEnding(const unsigned char* p, size_t from, size_t to) {
   return ends;
 }
 
-// Where the line that starts at i ends: its first CR or LF, or end.
-size_t LineEnd(const unsigned char* b, size_t i, size_t end) {
+} // namespace
+
+size_t LineEnd(std::string_view bytes, size_t i) {
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+  const size_t end = bytes.size();
   for (; i + 8 <= end; i += 8) {
     const uint64_t breaks = BytesEqual(Load8(b + i), '\n') | BytesEqual(Load8(b + i), '\r');
     if (breaks == 0) continue;
@@ -77,6 +80,8 @@ size_t LineEnd(const unsigned char* b, size_t i, size_t end) {
   while (i < end && b[i] != '\n' && b[i] != '\r') ++i;
   return i;
 }
+
+namespace {
 
 TLineShape Shape(const unsigned char* p, size_t len) {
   TLineShape s;
@@ -112,11 +117,8 @@ bool Is(const TLineShape& s, const char* key) {
 }
 
 bool IsTextForm(const TLineShape& s) {
-  if (s.keyLen != 2 || s.key[0] != 'c') return false;
-  return std::strchr("hvsropktz2", s.key[1]) != nullptr;
+  return s.keyLen == 2 && s.key[0] == 'c' && TextFormOf(static_cast<unsigned char>(s.key[1])) >= 0;
 }
-
-bool StartsNumber(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.'; }
 
 } // namespace
 
@@ -135,7 +137,7 @@ TEntityCounts CountEntityLines(std::string_view bytes) {
   while (i < end) {
     // The next line break: LF or CR, whichever comes first. The LF of a CR LF
     // then ends an empty line, which counts nothing.
-    const size_t stop = LineEnd(b, i, end);
+    const size_t stop = LineEnd(bytes, i);
     const size_t start = i;
     i = stop + 1;
     // Half of a drawing is lines of four numbers: one that starts with a number
@@ -184,7 +186,7 @@ TEntityCounts CountEntityLines(std::string_view bytes) {
 }
 
 bool EstimateEntityLines(int64_t size, const TPieceReader& read, TEntityCounts& counts) {
-  std::string bytes;
+  std::string_view bytes;
   // A file of a few megabytes is counted whole: it takes a few milliseconds.
   if (size <= kCountWhole) {
     if (!read(0, static_cast<size_t>(size), bytes)) return false;
@@ -218,7 +220,7 @@ bool EstimateEntityLines(int64_t size, const TPieceReader& read, TEntityCounts& 
     if (to == got && at + static_cast<int64_t>(got) < size)
       while (to > from && !isBreak(bytes[to - 1])) --to;
     if (from >= to) continue;
-    const TEntityCounts c = CountEntityLines(std::string_view(bytes).substr(from, to - from));
+    const TEntityCounts c = CountEntityLines(bytes.substr(from, to - from));
     for (int kind = 1; kind <= 15; ++kind) sum.n[kind] += c.n[kind];
     sampled += to - from;
   }
@@ -239,8 +241,8 @@ TEntityCounts EstimateEntityLines(std::string_view bytes) {
   TEntityCounts counts;
   EstimateEntityLines(
       static_cast<int64_t>(bytes.size()),
-      [bytes](int64_t at, size_t n, std::string& out) {
-        out.assign(bytes.substr(static_cast<size_t>(at), n));
+      [bytes](int64_t at, size_t n, std::string_view& piece) {
+        piece = bytes.substr(static_cast<size_t>(at), n); // no copy: the file is in memory
         return true;
       },
       counts);

@@ -3,7 +3,6 @@
 // ReaderEntities.cpp.
 #include <array>
 #include <cstddef>
-#include <cstring>
 #include <string>
 #include <type_traits>
 
@@ -231,7 +230,6 @@ double TLineTokens::Float(int32_t k) const {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool StartsNumber(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+'; }
 
 // Most of a drawing is lines of plain decimals, alone or after a short keyword,
 // as the host writes them. The numbers of such a line (one blank or more
@@ -247,14 +245,6 @@ int ReadNumberLine(const char*& p, const char* end, double* v, int max) {
     while (p != end && IsBlank(*p)) ++p;
     if (p == end || *p == '\r' || *p == '\n') return -1; // a blank at the end: an empty token
   }
-  return -1;
-}
-
-// The form code of a text line's keyword "c" + letter, -1 for any other letter.
-int TextFormOf(char letter) {
-  static constexpr char kLetters[] = "hvsroptkz2"; // ch cv cs cr co cp ct ck cz c2
-  for (int k = 0; k < 10; ++k)
-    if (kLetters[k] == letter) return k;
   return -1;
 }
 
@@ -568,7 +558,8 @@ bool TJGdataReader::FastLine(TJGdata& jg, const char* line, const char* end, siz
     while (p != end && IsBlank(*p)) ++p;
     n = ReadNumberLine(p, end, v, 2);
     if (n == 2) Point(jg, v[0], v[1]);
-  } else if (end - p > 2 && p[0] == 'c' && IsBlank(p[2]) && (form = TextFormOf(p[1])) >= 0) {
+  } else if (end - p > 2 && p[0] == 'c' && IsBlank(p[2]) &&
+             (form = TextFormOf(static_cast<unsigned char>(p[1]))) >= 0) {
     // Four numbers, each ended by blanks, then the double quote: the text is the
     // sixth token.
     p += 3;
@@ -626,11 +617,8 @@ void TJGdataReader::Utf8Lines(TJGdata& jg, std::string_view bytes) {
     const size_t take = rest < kSmall ? rest : kSmall;
     size_t len = TokenizeUtf8Line(std::string_view(b + i, take), small, t);
     if (len == take && take < rest) {
-      // A line longer than the buffer: it ends at LF or CR, whichever comes first.
-      const auto* lf = static_cast<const char*>(std::memchr(b + i, '\n', rest));
-      const size_t lfAt = lf ? static_cast<size_t>(lf - b) : end;
-      const auto* cr = static_cast<const char*>(std::memchr(b + i, '\r', lfAt - i));
-      len = (cr ? static_cast<size_t>(cr - b) : lfAt) - i;
+      // A line longer than the buffer.
+      len = LineEnd(bytes, i) - i;
       if (big.size() < len) big.resize(len);
       TokenizeUtf8Line(std::string_view(b + i, len), big.data(), t);
     }

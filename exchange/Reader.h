@@ -47,6 +47,25 @@ void TokenizeLine(std::u16string_view line, char16_t* out, TLineTokens& t);
 // line's length in bytes: the position of that CR or LF, or bytes.size().
 size_t TokenizeUtf8Line(std::string_view bytes, char16_t* out, TLineTokens& t);
 
+// The form code of a text line's keyword "c" + letter (0 "ch", 1 "cv", 2 "cs",
+// 3 "cr", 4 "co", 5 "cp", 6 "ct", 7 "ck", 8 "cz", 9 "c2"); -1 for any other
+// letter.
+constexpr int32_t TextFormOf(char16_t letter) {
+  constexpr char16_t kLetters[] = u"hvsroptkz2";
+  for (int32_t k = 0; k < 10; ++k)
+    if (kLetters[k] == letter) return k;
+  return -1;
+}
+
+// Whether a first token that begins with c can be a number: no keyword begins so.
+constexpr bool StartsNumber(char c) {
+  return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+';
+}
+
+// Where the line of bytes that starts at from ends: its first CR or LF, or the
+// end of bytes.
+size_t LineEnd(std::string_view bytes, size_t from);
+
 // How many records of each kind the lines of a file will append, indexed by kind
 // number (1..15), estimated from the bytes without parsing them: a line that
 // starts with a number counts as a line, any other by its first token and the
@@ -71,10 +90,10 @@ TEntityCounts CountEntityLines(std::string_view bytes);
 constexpr int64_t kCountWhole = int64_t{4} << 20;
 TEntityCounts EstimateEntityLines(std::string_view bytes);
 
-// The same for a file of size bytes that is not in memory: read(offset, n, bytes)
-// gives up to n bytes from offset (fewer at the end), false on an error, which
-// ends the estimate with false.
-using TPieceReader = std::function<bool(int64_t offset, size_t n, std::string& bytes)>;
+// The same for a file of size bytes that is not in memory: read(offset, n, piece)
+// sets piece to up to n bytes from offset (fewer at the end), valid until the
+// next call; false on an error, which ends the estimate with false.
+using TPieceReader = std::function<bool(int64_t offset, size_t n, std::string_view& piece)>;
 bool EstimateEntityLines(int64_t size, const TPieceReader& read, TEntityCounts& counts);
 
 // Reserves room in each kind's array (and the order list) for the counted records

@@ -12,12 +12,7 @@ namespace {
 
 // Text form codes, by keyword; -1 for any other keyword.
 int32_t TextForm(std::u16string_view t0) {
-  static constexpr std::u16string_view kForms[] = {u"ch", u"cv", u"cs", u"cr", u"co",
-                                                   u"cp", u"ct", u"ck", u"cz", u"c2"};
-  if (t0.size() != 2 || t0[0] != u'c') return -1;
-  for (int32_t k = 0; k < 10; ++k)
-    if (t0 == kForms[k]) return k;
-  return -1;
+  return t0.size() == 2 && t0[0] == u'c' ? TextFormOf(t0[1]) : -1;
 }
 
 // Solid corners compare by the line parser's own rule (SameCorner), not by the

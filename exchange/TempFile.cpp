@@ -53,17 +53,18 @@ bool ReadUtf8(TJGdata& jg, TFileReader& file, MyFunc::TByteBuffer& bytes, size_t
   if (atEnd) {
     counts = CountEntityLines(std::string_view(bytes.Data() + kMark, used - kMark));
   } else {
-    const auto readPiece = [&file](int64_t at, size_t n, std::string& out) {
-      out.resize(n);
+    std::string held;
+    const auto readPiece = [&file, &held](int64_t at, size_t n, std::string_view& piece) {
+      held.resize(n);
       size_t got = 0;
       while (got < n) {
         const int64_t r =
-            file.ReadAt(kMark + at + static_cast<int64_t>(got), out.data() + got, n - got);
+            file.ReadAt(kMark + at + static_cast<int64_t>(got), held.data() + got, n - got);
         if (r < 0) return false;
         if (r == 0) break;
         got += static_cast<size_t>(r);
       }
-      out.resize(got);
+      piece = std::string_view(held.data(), got);
       return true;
     };
     if (!EstimateEntityLines(std::max<int64_t>(file.Size() - kMark, 0), readPiece, counts))
