@@ -54,6 +54,10 @@ step "Windows cross build, tests under Wine"
 export WINEDEBUG=-all LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
 export WINEPREFIX="$PWD/build/wineprefix"
 [ -d "$WINEPREFIX" ] || wineboot -i >/dev/null 2>&1 || true
+# One server for the whole step, kept running between the test programs: a
+# server that ends when idle can end just as the next program connects.
+wineserver -p >/dev/null 2>&1 || true
+trap 'WINEPREFIX="$PWD/build/wineprefix" wineserver -k 2>/dev/null || true' EXIT
 cmake --preset mingw >/dev/null
 cmake --build --preset mingw -j"$jobs"
 ctest --preset mingw -j"$jobs"

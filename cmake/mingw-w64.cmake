@@ -12,7 +12,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # One executable that needs no DLL beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 # Tests and tools run under Wine where it is installed.
+# A start that Wine itself fails (its client cannot reach its server) is tried
+# once more by wine-run.sh; the program's own failures are not.
 find_program(JWW_WINE wine)
-if(JWW_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${JWW_WINE})
+find_program(JWW_BASH bash)
+if(JWW_WINE AND JWW_BASH)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${JWW_BASH} ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
 endif()

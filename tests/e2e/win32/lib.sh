@@ -19,7 +19,11 @@ note() { echo "[$E2E_NAME] $*"; }
 e2e_cleanup() {
   if [ -n "${WATCHDOG_PID:-}" ]; then kill "$WATCHDOG_PID" 2>/dev/null; fi
   # Only the processes of this test: the wineserver of our prefix and our Xvfb.
-  if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then wineserver -k 2>/dev/null; fi
+  # (Not an inherited WINEPREFIX: a test that stops before choosing its own
+  # prefix must not end the server of whoever started it.)
+  if [ -n "${E2E_PREFIX:-}" ] && [ -d "$E2E_PREFIX" ]; then
+    WINEPREFIX=$E2E_PREFIX wineserver -k 2>/dev/null
+  fi
   if [ -n "${APP_PID:-}" ]; then wait "$APP_PID" 2>/dev/null; fi
   if [ -n "${XVFB_PID:-}" ]; then
     kill "$XVFB_PID" 2>/dev/null
@@ -33,6 +37,7 @@ e2e_init() {
   E2E_FIXTURES=$3
   mkdir -p "$4" && E2E_OUT=$(cd "$4" && pwd) || fail "no folder $4"
   APP_PID=
+  E2E_PREFIX=
   XVFB_PID=
   WATCHDOG_PID=
   trap e2e_cleanup EXIT
@@ -52,6 +57,7 @@ e2e_init() {
       "(echo 'ja_JP.UTF-8 UTF-8' >> /etc/locale.gen && locale-gen)"
 
   export WINEPREFIX="$E2E_OUT/wineprefix"
+  E2E_PREFIX=$WINEPREFIX
   export WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml="
   export LANG=ja_JP.UTF-8
@@ -121,6 +127,7 @@ e2e_wait_exit() {
     if ! kill -0 "$APP_PID" 2>/dev/null; then
       wait "$APP_PID" 2>/dev/null
       APP_PID=
+  E2E_PREFIX=
       return 0
     fi
     sleep 0.1
