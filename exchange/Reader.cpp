@@ -2,7 +2,9 @@
 // indicated-point lines of the host's exchange file. The entity lines are in
 // ReaderEntities.cpp.
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <type_traits>
 
@@ -153,9 +155,77 @@ namespace {
 // p is left there. Its digits as an integer and the power of ten it is divided
 // by are both exact in a Double, so the one division is correctly rounded: the
 // same value as the full conversion. False when no such number starts at p.
+constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+#if defined(__SIZEOF_INT128__)
+using TWord16 = unsigned __int128;
+
+// Bit k set where byte k of the eight is an ASCII digit.
+inline unsigned DigitBits(uint64_t x) {
+  constexpr uint64_t kOnes = 0x0101010101010101u, kHigh = 0x8080808080808080u;
+  const uint64_t y = x & ~kHigh; // no byte carries into the next below
+  const uint64_t atLeast0 = y + 0x50 * kOnes, above9 = y + 0x46 * kOnes;
+  const uint64_t high = atLeast0 & ~above9 & ~x & kHigh;
+  return static_cast<unsigned>(((high >> 7) * 0x0102040810204080u) >> 56);
+}
+
+// Eight digit values, the first in the lowest byte, as one number.
+inline uint64_t EightDigits(uint64_t x) {
+  x = x * 10 + (x >> 8);
+  return static_cast<uint32_t>((((x & 0x000000FF000000FFu) * (100 + (1000000ull << 32))) +
+                                (((x >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32)))) >>
+                               32);
+}
+
+inline TWord16 LowBytes(unsigned n) { return (TWord16{1} << (8 * n)) - 1; }
+
+// ReadDecimalAt over the sixteen bytes from p, all before the end: where the
+// digits and the point are comes from bit masks instead of a loop per byte, and
+// the digits are summed eight at a time. False (nothing read, p unchanged) when
+// a run of digits reaches the sixteenth byte; the loop per byte reads those.
+inline bool ReadDecimal16(const char*& p, double& v, bool& read) {
+  TWord16 w;
+  std::memcpy(&w, p, sizeof w);
+  const auto lo = static_cast<uint64_t>(w), hi = static_cast<uint64_t>(w >> 64);
+  const unsigned other = ~(DigitBits(lo) | DigitBits(hi) << 8) & 0xFFFFu;
+  const unsigned stops = other | 0x10000u;
+  const unsigned sign = (p[0] == '-' || p[0] == '+') ? 1 : 0;
+  const unsigned point = sign + static_cast<unsigned>(std::countr_zero(stops >> sign));
+  if (point == 16) return false;
+  unsigned after = point, fraction = 0;
+  if (p[point] == '.') {
+    fraction = static_cast<unsigned>(std::countr_zero(stops >> (point + 1)));
+    after = point + 1 + fraction;
+    if (after == 16) return false;
+    // The point taken out: the digits after it move down one byte.
+    w = (w & LowBytes(point)) | ((w >> 8) & ~LowBytes(point));
+  }
+  const unsigned digits = after - sign - (after != point ? 1 : 0);
+  read = digits != 0 && digits <= 15;
+  if (!read) return true;
+  // The digits moved up to end at the sixteenth byte, zeros below them.
+  w <<= 8 * (16 - sign - digits);
+  w &= ~LowBytes(16 - digits);
+  constexpr uint64_t kLowNibbles = 0x0F0F0F0F0F0F0F0Fu;
+  const uint64_t first = static_cast<uint64_t>(w) & kLowNibbles;
+  const uint64_t last = static_cast<uint64_t>(w >> 64) & kLowNibbles;
+  const uint64_t m = EightDigits(first) * 100000000u + EightDigits(last);
+  const double a = static_cast<double>(m) / kPow10[fraction];
+  const uint64_t negative = p[0] == '-';
+  v = std::bit_cast<double>(std::bit_cast<uint64_t>(a) | negative << 63);
+  p += after;
+  return true;
+}
+#endif
+
 template <class Unit> bool ReadDecimalAt(const Unit*& p, const Unit* end, double& v) {
-  static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+#if defined(__SIZEOF_INT128__)
+  if constexpr (std::is_same_v<Unit, char> && std::endian::native == std::endian::little) {
+    bool read = false;
+    if (end - p >= 16 && ReadDecimal16(p, v, read)) return read;
+  }
+#endif
   auto digit = [](Unit c) { return static_cast<unsigned>(c - '0'); };
   bool negative = false;
   if (p != end && (*p == '-' || *p == '+')) negative = *p++ == '-';

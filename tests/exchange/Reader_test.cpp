@@ -270,6 +270,38 @@ TEST(ParseUtf8Lines, LinesOfNumbersAsTheDecodedLines) {
   }
 }
 
+// Numbers of every shape (sign, digits before and after a point, up to and past
+// the 15 digits read straight from bytes and the 16 bytes looked at in one step),
+// each at several places in its line, read as their decoded lines read them.
+TEST(ParseUtf8Lines, NumbersOfEveryLengthAsTheDecodedLines) {
+  std::mt19937 rng(11);
+  auto digits = [&rng](int n) {
+    std::string d;
+    for (int k = 0; k < n; ++k) d += static_cast<char>('0' + (rng() % 3 == 0 ? 9 : rng() % 10));
+    return d;
+  };
+  std::string bytes;
+  for (const char* sign : {"", "-", "+"}) {
+    for (int whole = 0; whole <= 17; ++whole) {
+      for (int fraction = -1; fraction <= 17; ++fraction) {
+        const std::string number =
+            sign + digits(whole) + (fraction < 0 ? "" : "." + digits(fraction));
+        bytes += number + " 2 3 4\r\n";
+        bytes += "pt 1 " + number + "\r\n";
+        bytes += "ci " + number + " " + number + " 1\n";
+        bytes += "ch 1 2 3 " + number + " \"t\r\n";
+      }
+    }
+  }
+  TJGdata fromBytes, fromText;
+  ParseUtf8Lines(fromBytes, bytes);
+  MyFunc::ForEachLineOfBytes("\xEF\xBB\xBF" + bytes,
+                             [&fromText](std::u16string_view l) { ParseLine(fromText, l); });
+  const std::string diff = TModelDiff::Of(fromText, fromBytes);
+  EXPECT_TRUE(diff.empty()) << diff;
+  EXPECT_GT(fromBytes.EntLine.size(), 500u);
+}
+
 // --- header lines -------------------------------------------------------------
 
 TEST_F(ReaderTest, HeaderLines) {
