@@ -323,6 +323,47 @@ bool Keyword(const char* p, const char* end, char a, char b) {
   return end - p > 2 && p[0] == a && p[1] == b && IsBlank(p[2]);
 }
 
+// A line that is word alone; p is left at its end.
+template <size_t N> bool LineIs(const char*& p, const char* end, const char (&word)[N]) {
+  constexpr size_t kLength = N - 1;
+  if (static_cast<size_t>(end - p) < kLength || std::memcmp(p, word, kLength) != 0) return false;
+  const char* const after = p + kLength;
+  if (after != end && *after != '\r' && *after != '\n') return false;
+  p = after;
+  return true;
+}
+
+// Whether the last token of a line of numbers (it ends at p, v its value) is a
+// whole number as a code reads it: digits, at most nine, after an optional
+// sign; its value goes to whole.
+bool LastTokenIsWhole(const char* p, double v, int32_t& whole) {
+  const char* q = p;
+  while (!IsBlank(q[-1])) --q;
+  if (*q == '-' || *q == '+') ++q;
+  if (p - q > 9) return false;
+  for (; q != p; ++q)
+    if (*q < '0' || *q > '9') return false;
+  whole = static_cast<int32_t>(v);
+  return true;
+}
+
+// A token of kept bytes only (no blank, control byte, double quote or equals
+// sign), ended by a blank or the line's end, of at most room bytes: decoded into
+// out (units, its length), p left after it. False for any other token.
+bool ReadPlainToken(const char*& p, const char* end, char16_t* out, size_t room, size_t& units) {
+  const char* q = p;
+  while (q != end && (kByteClass[static_cast<unsigned char>(*q)] == kKept ||
+                      kByteClass[static_cast<unsigned char>(*q)] == kWide))
+    ++q;
+  if (q == p || static_cast<size_t>(q - p) > room) return false;
+  if (q != end && !IsBlank(*q) && *q != '\r' && *q != '\n') return false;
+  units = MyFunc::DecodeUtf8Into(std::string_view(p, static_cast<size_t>(q - p)), out);
+  // The rest of the line holds further tokens, which no row reads.
+  while (q != end && *q != '\r' && *q != '\n') ++q;
+  p = q;
+  return true;
+}
+
 } // namespace
 
 bool TJGdataReader::StateLine(TJGdata& jg, const TLineTokens& t) {
@@ -527,15 +568,12 @@ bool TJGdataReader::StateLine(TJGdata& jg, const TLineTokens& t) {
   }
 
   // Context lines.
-  if (t0 == u"pl") { // a curve group starts
-    ++jg.w_CrvNo;
-    jg.w_CrvFl = true;
-    jg.w_DimFl = false;
+  if (t0 == u"pl") {
+    CurveGroup(jg);
     return true;
   }
-  if (t0 == u"msg") { // a dimension follows
-    jg.w_DimFl = true;
-    jg.w_CrvFl = false;
+  if (t0 == u"msg") {
+    DimensionFollows(jg);
     return true;
   }
   if (t0 == u"#") {
@@ -592,6 +630,17 @@ void TJGdataReader::Line(TJGdata& jg, std::u16string_view line) {
   Tokens(jg, t);
 }
 
+void TJGdataReader::CurveGroup(TJGdata& jg) {
+  ++jg.w_CrvNo;
+  jg.w_CrvFl = true;
+  jg.w_DimFl = false;
+}
+
+void TJGdataReader::DimensionFollows(TJGdata& jg) {
+  jg.w_DimFl = true;
+  jg.w_CrvFl = false;
+}
+
 void TJGdataReader::Tokens(TJGdata& jg, const TLineTokens& t) {
   if (t.n == 1 && t.begin[1] == 0) return; // only blanks, control units or a quote
   if (!StateLine(jg, t)) EntityLine(jg, t);
@@ -600,14 +649,16 @@ void TJGdataReader::Tokens(TJGdata& jg, const TLineTokens& t) {
 bool TJGdataReader::FastLine(TJGdata& jg, const char* line, const char* end, size_t& i,
                              char16_t* scratch, size_t room) {
   // Which rows these lines reach: a first token that is a number matches no
-  // keyword, and four of them are a line; "ci", "pt", "sl" and the text forms
-  // match no state row, and their entity rows take the numbers that follow (and
-  // a text, the rest of the line after its double quote).
+  // keyword, and four of them are a line; "ci", "pt", "sl", "BL", the round
+  // solids and the text forms match no state row, and their entity rows take the
+  // tokens that follow (a text, the rest of the line after its double quote);
+  // "pl" and "msg" alone are their state rows.
   double v[8];
   const char* p = line;
   int n = -1;
   int form = -1;
-  if (StartsNumber(*p) || IsBlank(*p)) {
+  const char c0 = *p;
+  if (StartsNumber(c0) || IsBlank(c0)) {
     while (p != end && IsBlank(*p)) ++p;
     if (ReadNumberLine(p, end, v, 4) == 4) {
       FourNumbers(jg, v[0], v[1], v[2], v[3]);
@@ -626,34 +677,42 @@ bool TJGdataReader::FastLine(TJGdata& jg, const char* line, const char* end, siz
   } else if (Keyword(p, end, 'p', 't')) {
     p += 3;
     while (p != end && IsBlank(*p)) ++p;
-    n = ReadNumberLine(p, end, v, 2);
-    if (n == 2) Point(jg, v[0], v[1]);
-  } else if (end - p > 2 && p[0] == 'c' && IsBlank(p[2]) &&
+    n = ReadNumberLine(p, end, v, 5);
+    int32_t cod = 0;
+    if (n == 2)
+      Point(jg, v[0], v[1]);
+    else if (n == 5 && LastTokenIsWhole(p, v[4], cod))
+      Mark(jg, {v[0], v[1], v[2], v[3]}, cod);
+    else
+      n = -1;
+  } else if (end - p > 2 && c0 == 'c' && IsBlank(p[2]) &&
              (form = TextFormOf(static_cast<unsigned char>(p[1]))) >= 0) {
-    // Four numbers, each ended by blanks, then the double quote: the text is the
-    // sixth token.
+    // Four numbers, each ended by blanks, then the text: the sixth token.
     p += 3;
     while (p != end && IsBlank(*p)) ++p;
     for (n = 0; n < 4; ++n) {
       if (!ReadDecimalAt(p, end, v[n]) || p == end || !IsBlank(*p)) return false;
       while (p != end && IsBlank(*p)) ++p;
     }
-    if (p == end || *p != '"') return false;
-    ++p;
-    // The rest of the line with its control bytes dropped, decoded.
-    const char* stop = p;
-    while (stop != end && *stop != '\r' && *stop != '\n') ++stop;
-    if (static_cast<size_t>(stop - p) > room) return false;
     size_t units = 0;
-    for (const char* q = p; q != stop;) {
-      const char* run = q;
-      while (q != stop && static_cast<unsigned char>(*q) >= 0x20) ++q;
-      units += MyFunc::DecodeUtf8Into(std::string_view(run, static_cast<size_t>(q - run)),
-                                      scratch + units);
-      while (q != stop && static_cast<unsigned char>(*q) < 0x20) ++q;
+    if (p != end && *p == '"') {
+      // The rest of the line with its control bytes dropped, decoded.
+      ++p;
+      const char* stop = p;
+      while (stop != end && *stop != '\r' && *stop != '\n') ++stop;
+      if (static_cast<size_t>(stop - p) > room) return false;
+      for (const char* q = p; q != stop;) {
+        const char* run = q;
+        while (q != stop && static_cast<unsigned char>(*q) >= 0x20) ++q;
+        units += MyFunc::DecodeUtf8Into(std::string_view(run, static_cast<size_t>(q - run)),
+                                        scratch + units);
+        while (q != stop && static_cast<unsigned char>(*q) < 0x20) ++q;
+      }
+      p = stop;
+    } else if (!ReadPlainToken(p, end, scratch, room, units)) {
+      return false;
     }
     Text(jg, form, {v[0], v[1], v[2], v[3]}, std::u16string_view(scratch, units));
-    p = stop;
   } else if (Keyword(p, end, 's', 'l')) {
     p += 3;
     while (p != end && IsBlank(*p)) ++p;
@@ -664,6 +723,36 @@ bool TJGdataReader::FastLine(TJGdata& jg, const char* line, const char* end, siz
     } else {
       n = -1;
     }
+  } else if (end - p > 2 && c0 == 's' && IsBlank(p[2]) &&
+             (p[1] == 'c' || p[1] == 'e' || p[1] == 'o' || p[1] == 'g')) {
+    const char kind = p[1];
+    p += 3;
+    while (p != end && IsBlank(*p)) ++p;
+    n = ReadNumberLine(p, end, v, 8);
+    int32_t fl = 0;
+    const bool ri = kind == 'o' || kind == 'g';
+    if (n == 8 && (ri || LastTokenIsWhole(p, v[7], fl)))
+      RoundSolid(jg, static_cast<char16_t>(kind), {v[0], v[1], v[2], v[3], v[4], v[5], v[6]},
+                 ri ? v[7] : 0, fl);
+    else
+      n = -1;
+  } else if (Keyword(p, end, 'B', 'L')) {
+    // Two numbers, each ended by blanks, then the name: the fourth token.
+    p += 3;
+    while (p != end && IsBlank(*p)) ++p;
+    for (n = 0; n < 2; ++n) {
+      if (!ReadDecimalAt(p, end, v[n]) || p == end || !IsBlank(*p)) return false;
+      while (p != end && IsBlank(*p)) ++p;
+    }
+    size_t units = 0;
+    if (!ReadPlainToken(p, end, scratch, room, units)) return false;
+    Block(jg, v[0], v[1], std::u16string_view(scratch, units));
+  } else if (LineIs(p, end, "pl")) {
+    CurveGroup(jg);
+    n = 0;
+  } else if (LineIs(p, end, "msg")) {
+    DimensionFollows(jg);
+    n = 0;
   }
   if (n < 0) return false;
   i += static_cast<size_t>(p - line) + 1;

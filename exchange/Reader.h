@@ -117,9 +117,10 @@ struct TJGdataReader {
   static void Line(TJGdata& jg, std::u16string_view line);
   static void Utf8Lines(TJGdata& jg, std::string_view bytes);
   // Reads the line at line straight from its bytes when it is one of the common
-  // lines of plain numbers (alone, after "ci", "pt" or "sl", or after a text form
-  // with a quoted text that fits in room units of scratch), moving i past it;
-  // false for any other line.
+  // lines of plain numbers (alone, after "ci", "pt", "sl" or a round solid's
+  // keyword; after "BL" with a name, or a text form with a text that fits in room
+  // units of scratch), or "pl" or "msg" alone, moving i past it; false for any
+  // other line.
   static bool FastLine(TJGdata& jg, const char* line, const char* end, size_t& i, char16_t* scratch,
                        size_t room);
   static void Tokens(TJGdata& jg, const TLineTokens& t);
@@ -137,6 +138,15 @@ struct TJGdataReader {
   // The row of a text line of the given form (0..9, from its keyword; in
   // dimension context "cs" is a dimension): its four numbers and its text.
   static void Text(TJGdata& jg, int32_t form, const double (&v)[4], std::u16string_view st);
+  // A mark ("pt" and its point, scale, angle and code), a block ("BL", its point
+  // and name), a round solid ("s" and kind 'c', 'e', 'o' or 'g', seven numbers,
+  // then ri for 'o' and 'g', fl for 'c' and 'e').
+  static void Mark(TJGdata& jg, const double (&v)[4], int32_t cod);
+  static void Block(TJGdata& jg, double x, double y, std::u16string_view name);
+  static void RoundSolid(TJGdata& jg, char16_t kind, const double (&v)[7], double ri, int32_t fl);
+  // The context lines: a curve group starts ("pl"), a dimension follows ("msg").
+  static void CurveGroup(TJGdata& jg);
+  static void DimensionFollows(TJGdata& jg);
 
 private:
   static void ApplyTextKind(const TJGdata& jg, TJwwEntText& tx);

@@ -126,21 +126,6 @@ void TJGdataReader::EndEntity(TJGdata& jg) {
   jg.w_DimFl = false;
 }
 
-namespace {
-
-template <class T> void ReadCircularSolid(T& s, const TLineTokens& t, int32_t slCol) {
-  s.Color = slCol;
-  s.cx = t.Float(1);
-  s.cy = t.Float(2);
-  s.cr = t.Float(3);
-  s.he = t.Float(4);
-  s.ka = t.Float(5);
-  s.sa = t.Float(6);
-  s.da = t.Float(7);
-}
-
-} // namespace
-
 bool TJGdataReader::EntityLine(TJGdata& jg, const TLineTokens& t) {
   const std::u16string_view t0 = t[0];
   const int32_t n = t.n;
@@ -169,45 +154,23 @@ bool TJGdataReader::EntityLine(TJGdata& jg, const TLineTokens& t) {
       return true;
     }
     if (t0 == u"pt" && n >= 6) {
-      TJwwEntMark& m = AppendEnt(jg, kEntMark, jg.EntMarkN, jg.EntMark);
-      m.px = t.Float(1);
-      m.py = t.Float(2);
-      m.att.Col = jg.w_PtCol;
-      m.bai = t.Float(3);
-      m.ang = t.Float(4);
-      m.cod = t.Int(5);
-      EndEntity(jg);
+      Mark(jg, {t.Float(1), t.Float(2), t.Float(3), t.Float(4)}, t.Int(5));
       return true;
     }
     if (t0 == u"BL" && n >= 4) {
-      TJwwEntBlk& b = AppendEnt(jg, kEntBlk, jg.EntBlkN, jg.EntBlk);
-      b.px = t.Float(1);
-      b.py = t.Float(2);
-      b.nam = t[3];
-      EndEntity(jg);
+      Block(jg, t.Float(1), t.Float(2), t[3]);
       return true;
     }
     if (t0 == u"sl" && SolidLine(jg, t)) {
       EndEntity(jg);
       return true;
     }
-    if (n >= 9) {
-      if (t0 == u"sc" || t0 == u"se") {
-        TJwwEntSldC& s = t0 == u"sc" ? AppendEnt(jg, kEntSldC, jg.EntSldCN, jg.EntSldC)
-                                     : AppendEnt(jg, kEntSldE, jg.EntSldEN, jg.EntSldE);
-        ReadCircularSolid(s, t, jg.w_SlCol);
-        s.fl = t.Int(8);
-        EndEntity(jg);
-        return true;
-      }
-      if (t0 == u"so" || t0 == u"sg") {
-        TJwwEntSldD& s = t0 == u"so" ? AppendEnt(jg, kEntSldO, jg.EntSldON, jg.EntSldO)
-                                     : AppendEnt(jg, kEntSldG, jg.EntSldGN, jg.EntSldG);
-        ReadCircularSolid(s, t, jg.w_SlCol);
-        s.ri = t.Float(8);
-        EndEntity(jg);
-        return true;
-      }
+    if (n >= 9 && (t0 == u"sc" || t0 == u"se" || t0 == u"so" || t0 == u"sg")) {
+      const bool ri = t0[1] == u'o' || t0[1] == u'g';
+      RoundSolid(jg, t0[1],
+                 {t.Float(1), t.Float(2), t.Float(3), t.Float(4), t.Float(5), t.Float(6), t.Float(7)},
+                 ri ? t.Float(8) : 0, ri ? 0 : t.Int(8));
+      return true;
     }
   }
 
@@ -238,6 +201,56 @@ void TJGdataReader::Arc(TJGdata& jg, const double (&v)[7]) {
   a.ea = v[4];
   a.he = v[5];
   a.ka = v[6];
+  EndEntity(jg);
+}
+
+void TJGdataReader::Mark(TJGdata& jg, const double (&v)[4], int32_t cod) {
+  TJwwEntMark& m = AppendEnt(jg, kEntMark, jg.EntMarkN, jg.EntMark);
+  m.px = v[0];
+  m.py = v[1];
+  m.att.Col = jg.w_PtCol;
+  m.bai = v[2];
+  m.ang = v[3];
+  m.cod = cod;
+  EndEntity(jg);
+}
+
+void TJGdataReader::Block(TJGdata& jg, double x, double y, std::u16string_view name) {
+  TJwwEntBlk& b = AppendEnt(jg, kEntBlk, jg.EntBlkN, jg.EntBlk);
+  b.px = x;
+  b.py = y;
+  b.nam = name;
+  EndEntity(jg);
+}
+
+namespace {
+
+template <class T> void ReadRoundSolid(T& s, const double (&v)[7], int32_t slCol) {
+  s.Color = slCol;
+  s.cx = v[0];
+  s.cy = v[1];
+  s.cr = v[2];
+  s.he = v[3];
+  s.ka = v[4];
+  s.sa = v[5];
+  s.da = v[6];
+}
+
+} // namespace
+
+void TJGdataReader::RoundSolid(TJGdata& jg, char16_t kind, const double (&v)[7], double ri,
+                               int32_t fl) {
+  if (kind == u'c' || kind == u'e') {
+    TJwwEntSldC& s = kind == u'c' ? AppendEnt(jg, kEntSldC, jg.EntSldCN, jg.EntSldC)
+                                  : AppendEnt(jg, kEntSldE, jg.EntSldEN, jg.EntSldE);
+    ReadRoundSolid(s, v, jg.w_SlCol);
+    s.fl = fl;
+  } else {
+    TJwwEntSldD& s = kind == u'o' ? AppendEnt(jg, kEntSldO, jg.EntSldON, jg.EntSldO)
+                                  : AppendEnt(jg, kEntSldG, jg.EntSldGN, jg.EntSldG);
+    ReadRoundSolid(s, v, jg.w_SlCol);
+    s.ri = ri;
+  }
   EndEntity(jg);
 }
 

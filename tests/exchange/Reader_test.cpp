@@ -236,7 +236,21 @@ TEST(ParseUtf8Lines, LinesOfNumbersAsTheDecodedLines) {
       "ch 1 2 3 \"x", "ch 1 2 3 4 5 \"x", "cz 1 2 3 4 \"", "cr 0 0 1 0 \"r", "co 0 0 1 0 \"o",
       "cp 0 0 1 0 \"p", "ct 0 0 1 0 \"t", "ck 0 0 1 0 \"k", "c2 .5 -1 0 1 \"\xE3\x81 broken",
       "cn 1 2 3 4 \"x", "cx 1 2 3 4 \"x", "ch\t1\t2\t3\t4\t\"x", "ch 1 2 3 4 x", "ch 1e1 2 3 4 \"x",
-      "ch 1 2 3 4 \"" + std::string(1500, 'y') + "\xE3\x81\x82"};
+      "ch 1 2 3 4 \"" + std::string(1500, 'y') + "\xE3\x81\x82",
+      // texts as a bare sixth token
+      "cs 1 2 3 4 10", "ch 1 2 3 4 文字 more \"x", "ch 1 2 3 4 a=b", "ch 1 2 3 4 a\x01" "b",
+      "ch 1 2 3 4 ab\"c", "ch 1 2 3 4 \xE3\x81", "cs 1 2 3 4 x ", "ch 1 2 3 4 " + std::string(1500, 'y'),
+      "ch 1 2 3 4 x" + std::string(1500, ' ') + "y",
+      // marks, blocks, round solids
+      "pt 1 2 3 4 5", "pt 1 2 3 4 -5", "pt 1 2 3 4 +007", "pt 1 2 3 4 5.5", "pt 1 2 3 4 5.",
+      "pt 1 2 3 4 1234567890", "pt 1 2 3 4 123456789", "pt 1 2 3 4 -0", "pt 1 2 3 4 5 6",
+      "pt 1 2 3 4", "BL 1 2 name", "BL 1 2 部品 x", "BL 1 2", "BL 1 2 ", "BL 1 2 a\"b", "BL 1 2 a=b",
+      "BL 1 2 a\x01" "b", "BL 1 2 3 4", "BL 1e1 2 n", "BL\t1\t2\tn\t", "BL 1 2 \xE3\x81\x82",
+      "sc 1 2 3 4 5 6 7 8", "se 1 2 3 4 5 6 7 -8", "sc 1 2 3 4 5 6 7 8.5", "so 1 2 3 4 5 6 7 8.5",
+      "sg 1 2 3 4 5 6 7 8", "sc 1 2 3 4 5 6 7", "sc 1 2 3 4 5 6 7 8 9", "sx 1 2 3 4 5 6 7 8",
+      "se 1 2 3 4 5 6 7 9999999999",
+      // context lines
+      "pl", "msg", "pl ", "msg x", "pll", "ms", "pl\x01", " msg"};
   const std::string contexts[] = {"", "pl\r\n", "msg\r\n", "z1\r\nhhp3\r\n"};
   for (const std::string& context : contexts) {
     for (const std::string& line : lines) {
@@ -255,7 +269,8 @@ TEST(ParseUtf8Lines, LinesOfNumbersAsTheDecodedLines) {
   static const char* const kParts[] = {
       "0",   "7",     "-",     "+",     ".",     "12",    "-3.5", "99999999", "e",      " ",
       " ",   " ",     "\t",    "\r\n",  "\n",    "\r",    "\x02", "a",        "ci ",    "pt ",
-      "sl ", "\nci ", "\npt ", "\nsl ", "\nch ", "\ncs ", "\"",   "文字",     "\nmsg\n"};
+      "sl ", "\nci ", "\npt ", "\nsl ", "\nch ", "\ncs ", "\"",   "文字",     "\nmsg\n",
+      "\nBL ", "\nsc ", "\nso ", "\npl\n", "x",   "="};
   std::mt19937 rng(4);
   for (int round = 0; round < 300; ++round) {
     std::string bytes;
