@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Beside.h"
 #include "ByteBuffer.h"
 #include "JwwGaibu.h"
 #include "Reader.h"
@@ -189,43 +190,62 @@ bool EstimateEntityLines(int64_t size, const TPieceReader& read, TEntityCounts& 
   std::string_view bytes;
   // A file of a few megabytes is counted whole: it takes a few milliseconds.
   if (size <= kCountWhole) {
-    if (!read(0, static_cast<size_t>(size), bytes)) return false;
+    if (!read(0, 0, static_cast<size_t>(size), bytes)) return false;
     counts = CountEntityLines(bytes);
     return true;
   }
   // A larger one by a quarter of its lines, in 32 pieces spread evenly over it,
   // each from the start of a line to the end of one, scaled up with a margin.
-  constexpr int64_t kPieces = 32;
+  constexpr int kPieces = 32;
   constexpr size_t kSlack = 64 << 10; // room to find the ends of the lines cut
   const int64_t stride = size / kPieces;
   const size_t piece = static_cast<size_t>(stride / 4);
   auto isBreak = [](char c) { return c == '\n' || c == '\r'; };
-  TEntityCounts sum;
-  size_t sampled = 0;
-  for (int64_t k = 0; k < kPieces; ++k) {
-    // From one byte before the piece, to see whether a line starts with it.
-    const int64_t at = k == 0 ? 0 : k * stride - 1;
-    const size_t want = static_cast<size_t>(std::min<int64_t>(piece + kSlack, size - at));
-    if (!read(at, want, bytes)) return false;
-    const size_t got = bytes.size();
-    // From the start of the first whole line to the end of the line that crosses
-    // the piece's end (or of the last whole line read).
-    size_t from = 0;
-    if (at > 0) {
-      while (from < got && !isBreak(bytes[from])) ++from;
-      ++from;
+  struct TPart {
+    TEntityCounts sum;
+    size_t sampled = 0;
+    bool ok = true;
+  };
+  // Every other piece, from the first or the second.
+  const auto count = [&](int lane) {
+    TPart part;
+    std::string_view bytes;
+    for (int k = lane; k < kPieces; k += 2) {
+      // From one byte before the piece, to see whether a line starts with it.
+      const int64_t at = k == 0 ? 0 : k * stride - 1;
+      const size_t want = static_cast<size_t>(std::min<int64_t>(piece + kSlack, size - at));
+      if (!read(lane, at, want, bytes)) {
+        part.ok = false;
+        return part;
+      }
+      const size_t got = bytes.size();
+      // From the start of the first whole line to the end of the line that crosses
+      // the piece's end (or of the last whole line read).
+      size_t from = 0;
+      if (at > 0) {
+        while (from < got && !isBreak(bytes[from])) ++from;
+        ++from;
+      }
+      size_t to = std::min(from + piece, got);
+      while (to < got && !isBreak(bytes[to - 1])) ++to;
+      if (to == got && at + static_cast<int64_t>(got) < size)
+        while (to > from && !isBreak(bytes[to - 1])) --to;
+      if (from >= to) continue;
+      const TEntityCounts c = CountEntityLines(bytes.substr(from, to - from));
+      for (int kind = 1; kind <= 15; ++kind) part.sum.n[kind] += c.n[kind];
+      part.sampled += to - from;
     }
-    size_t to = std::min(from + piece, got);
-    while (to < got && !isBreak(bytes[to - 1])) ++to;
-    if (to == got && at + static_cast<int64_t>(got) < size)
-      while (to > from && !isBreak(bytes[to - 1])) --to;
-    if (from >= to) continue;
-    const TEntityCounts c = CountEntityLines(bytes.substr(from, to - from));
-    for (int kind = 1; kind <= 15; ++kind) sum.n[kind] += c.n[kind];
-    sampled += to - from;
-  }
+    return part;
+  };
+  std::future<TPart> second = MyFunc::RunBeside([&count] { return count(1); });
+  const TPart a = count(0);
+  const TPart b = second.get();
+  if (!a.ok || !b.ok) return false;
+  TEntityCounts sum;
+  for (int kind = 1; kind <= 15; ++kind) sum.n[kind] = a.sum.n[kind] + b.sum.n[kind];
+  const size_t sampled = a.sampled + b.sampled;
   if (sampled == 0) {
-    if (!read(0, static_cast<size_t>(size), bytes)) return false;
+    if (!read(0, 0, static_cast<size_t>(size), bytes)) return false;
     counts = CountEntityLines(bytes);
     return true;
   }
@@ -241,7 +261,7 @@ TEntityCounts EstimateEntityLines(std::string_view bytes) {
   TEntityCounts counts;
   EstimateEntityLines(
       static_cast<int64_t>(bytes.size()),
-      [bytes](int64_t at, size_t n, std::string_view& piece) {
+      [bytes](int, int64_t at, size_t n, std::string_view& piece) {
         piece = bytes.substr(static_cast<size_t>(at), n); // no copy: the file is in memory
         return true;
       },

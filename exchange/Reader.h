@@ -90,10 +90,13 @@ TEntityCounts CountEntityLines(std::string_view bytes);
 constexpr int64_t kCountWhole = int64_t{4} << 20;
 TEntityCounts EstimateEntityLines(std::string_view bytes);
 
-// The same for a file of size bytes that is not in memory: read(offset, n, piece)
-// sets piece to up to n bytes from offset (fewer at the end), valid until the
-// next call; false on an error, which ends the estimate with false.
-using TPieceReader = std::function<bool(int64_t offset, size_t n, std::string_view& piece)>;
+// The same for a file of size bytes that is not in memory: read(lane, offset, n,
+// piece) sets piece to up to n bytes from offset (fewer at the end), valid until
+// the next call in the same lane; false on an error, which ends the estimate
+// with false. The samples are counted on two threads, lanes 0 and 1, which may
+// call read at the same time.
+using TPieceReader =
+    std::function<bool(int lane, int64_t offset, size_t n, std::string_view& piece)>;
 bool EstimateEntityLines(int64_t size, const TPieceReader& read, TEntityCounts& counts);
 
 // Reserves room in each kind's array (and the order list) for the counted records

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "Beside.h"
 #include "ByteBuffer.h"
 #include "FileIo.h"
 #include "JwwGaibu.h"
@@ -53,8 +54,9 @@ bool ReadUtf8(TJGdata& jg, TFileReader& file, MyFunc::TByteBuffer& bytes, size_t
   if (atEnd) {
     counts = CountEntityLines(std::string_view(bytes.Data() + kMark, used - kMark));
   } else {
-    std::string held;
-    const auto readPiece = [&file, &held](int64_t at, size_t n, std::string_view& piece) {
+    std::string lanes[2];
+    const auto readPiece = [&file, &lanes](int lane, int64_t at, size_t n, std::string_view& piece) {
+      std::string& held = lanes[lane];
       held.resize(n);
       size_t got = 0;
       while (got < n) {
@@ -71,18 +73,32 @@ bool ReadUtf8(TJGdata& jg, TFileReader& file, MyFunc::TByteBuffer& bytes, size_t
       return false;
   }
   ReserveForCounts(jg, counts);
+  // While one piece is parsed, the next is read into the other buffer, behind the
+  // line the first one cuts.
+  MyFunc::TByteBuffer other;
   size_t start = kMark;
   for (;;) {
     const std::string_view held(bytes.Data() + start, used - start);
     const size_t whole = atEnd ? held.size() : WholeLines(held);
-    ParseUtf8Lines(jg, held.substr(0, whole));
-    if (atEnd) return true;
-    // The cut line to the front, and the next piece after it.
+    if (atEnd) {
+      ParseUtf8Lines(jg, held);
+      return true;
+    }
     const size_t rest = held.size() - whole;
-    std::memmove(bytes.Data(), held.data() + whole, rest);
-    used = rest;
+    const size_t want = std::max(kPiece, 2 * rest);
+    if (other.Size() < want) other.Resize(want);
+    std::memcpy(other.Data(), held.data() + whole, rest);
+    size_t nextUsed = rest;
+    bool nextAtEnd = false;
+    // (The future waits for the read when it goes, on every way out of here.)
+    std::future<bool> next =
+        MyFunc::RunBeside([&] { return Fill(file, other, nextUsed, want, nextAtEnd); });
+    ParseUtf8Lines(jg, held.substr(0, whole));
+    if (!next.get()) return false;
+    std::swap(bytes, other);
+    used = nextUsed;
+    atEnd = nextAtEnd;
     start = 0;
-    if (!Fill(file, bytes, used, std::max(kPiece, 2 * rest), atEnd)) return false;
   }
 }
 
