@@ -157,25 +157,24 @@ bool ReadFigures(const std::string& path) {
   std::fclose(f);
 
   const std::string wc = "wc -l < '" + path + "' > /dev/null";
-  // Wall time and CPU time, the best of each: on a busy machine the CPU times
-  // compare more fairly.
-  double wcBest = 1e9, wcCpu = 1e9;
-  for (int k = 0; k < 5; ++k) {
-    const double c = CpuSeconds(RUSAGE_CHILDREN);
-    const auto a = Clock::now();
-    if (std::system(wc.c_str()) != 0) return false;
-    wcBest = std::min(wcBest, Seconds(a, Clock::now()));
-    wcCpu = std::min(wcCpu, CpuSeconds(RUSAGE_CHILDREN) - c);
-  }
-
   const std::u16string fn = MyFunc::Utf8ToUtf16(path);
   const long rssBefore = PeakRssKb();
+  // Wall time and CPU time, the best of each: on a busy machine the CPU times
+  // compare more fairly. The two runs take turns, so that a machine that is
+  // slower for a while slows both.
+  double wcBest = 1e9, wcCpu = 1e9;
   double readBest = 1e9, readCpu = 1e9;
   long peakKb = 0;
   int32_t entities = 0;
-  for (int k = 0; k < 3; ++k) {
-    const double c = CpuSeconds(RUSAGE_SELF);
-    const auto a = Clock::now();
+  for (int k = 0; k < 5; ++k) {
+    double c = CpuSeconds(RUSAGE_CHILDREN);
+    auto a = Clock::now();
+    if (std::system(wc.c_str()) != 0) return false;
+    wcBest = std::min(wcBest, Seconds(a, Clock::now()));
+    wcCpu = std::min(wcCpu, CpuSeconds(RUSAGE_CHILDREN) - c);
+
+    c = CpuSeconds(RUSAGE_SELF);
+    a = Clock::now();
     {
       JwwGaibu::TJGdata jg;
       jg.OpenTempFile(fn);
@@ -191,7 +190,7 @@ bool ReadFigures(const std::string& path) {
   std::printf("file size         %.1f MB\n", mb);
   std::printf("entities read     %d\n", entities);
   std::printf("wc -l             %.3f s wall, %.3f s CPU (best of 5)\n", wcBest, wcCpu);
-  std::printf("OpenTempFile      %.3f s wall, %.3f s CPU (best of 3, model freed included)\n",
+  std::printf("OpenTempFile      %.3f s wall, %.3f s CPU (best of 5, model freed included)\n",
               readBest, readCpu);
   std::printf("read / wc -l      %.1f wall, %.1f CPU   (goal: at most 10)\n", readBest / wcBest,
               readCpu / std::max(wcCpu, 1e-3));

@@ -299,8 +299,12 @@ TEST(ParseUtf8Lines, NumbersOfEveryLengthAsTheDecodedLines) {
   for (const char* sign : {"", "-", "+"}) {
     for (int whole = 0; whole <= 17; ++whole) {
       for (int fraction = -1; fraction <= 17; ++fraction) {
-        const std::string number =
-            sign + digits(whole) + (fraction < 0 ? "" : "." + digits(fraction));
+        std::string number = sign;
+        number += digits(whole);
+        if (fraction >= 0) {
+          number += '.';
+          number += digits(fraction);
+        }
         bytes += number + " 2 3 4\r\n";
         bytes += "pt 1 " + number + "\r\n";
         bytes += "ci " + number + " " + number + " 1\n";
