@@ -22,6 +22,12 @@ cmake --preset asan >/dev/null
 cmake --build --preset asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan -j"$jobs"
 
+step "ThreadSanitizer: the tests that read large files on two threads"
+cmake --preset tsan >/dev/null
+cmake --build build/tsan -j"$jobs" --target TempFile_test EntityCount_test
+TSAN_OPTIONS=halt_on_error=1 build/tsan/tests/TempFile_test
+TSAN_OPTIONS=halt_on_error=1 build/tsan/tests/EntityCount_test
+
 step "fuzzing smoke run (120 s shared by every target)"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$jobs"
