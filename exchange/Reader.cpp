@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "JwwGaibu.h"
 #include "MyFunc.h"
@@ -790,6 +791,80 @@ void TJGdataReader::Utf8Lines(TJGdata& jg, std::string_view bytes) {
 void ParseLine(TJGdata& jg, std::u16string_view line) { TJGdataReader::Line(jg, line); }
 
 void ParseUtf8Lines(TJGdata& jg, std::string_view bytes) { TJGdataReader::Utf8Lines(jg, bytes); }
+
+namespace {
+
+// Whether every byte is below 0x80, eight at a time.
+bool IsAscii(const char* p, size_t n) {
+  uint64_t high = 0;
+  size_t k = 0;
+  for (; k + 8 <= n; k += 8) {
+    uint64_t w;
+    std::memcpy(&w, p + k, 8);
+    high |= w;
+  }
+  for (; k < n; ++k) high |= static_cast<unsigned char>(p[k]);
+  return (high & 0x8080808080808080u) == 0;
+}
+
+} // namespace
+
+void ParseAnsiLines(TJGdata& jg, std::string_view bytes) {
+  // A line of ASCII bytes reads the same in the ANSI code page as in UTF-8: it
+  // goes to the byte parser with the ASCII lines around it. The other lines of a
+  // window are decoded together, each ended by LF: no character of the code page
+  // holds a line break, nor is one cut by it, so this is their decoding one by
+  // one. Then every line is parsed in its place.
+  constexpr size_t kWindow = size_t{1} << 18;
+  struct TByteLine {
+    size_t start, next; // next: after its break
+    bool ascii;
+  };
+  std::vector<TByteLine> lines;
+  std::vector<std::u16string_view> decoded;
+  std::string others;
+  std::u16string text;
+  const size_t n = bytes.size();
+  size_t i = 0;
+  while (i < n) {
+    const size_t window = i;
+    lines.clear();
+    others.clear();
+    while (i < n && i - window < kWindow) {
+      const size_t stop = LineEnd(bytes, i);
+      size_t next = stop;
+      if (next < n) next += bytes[next] == '\r' && next + 1 < n && bytes[next + 1] == '\n' ? 2 : 1;
+      const bool ascii = IsAscii(bytes.data() + i, stop - i);
+      if (!ascii) {
+        others.append(bytes.data() + i, stop - i);
+        others += '\n';
+      }
+      lines.push_back({i, next, ascii});
+      i = next;
+    }
+    text = MyFunc::AnsiToUtf16(others);
+    decoded.clear();
+    MyFunc::ForEachLine(text, [&decoded](std::u16string_view line) { decoded.push_back(line); });
+    size_t expected = 0;
+    for (const TByteLine& line : lines) expected += line.ascii ? 0 : 1;
+    if (decoded.size() != expected) {
+      // A converter that made a line break of something else: the window decoded whole.
+      text = MyFunc::AnsiToUtf16(bytes.substr(window, i - window));
+      MyFunc::ForEachLine(text, [&jg](std::u16string_view line) { ParseLine(jg, line); });
+      continue;
+    }
+    size_t d = 0;
+    for (size_t k = 0; k < lines.size(); ++k) {
+      if (!lines[k].ascii) {
+        ParseLine(jg, decoded[d++]);
+        continue;
+      }
+      const size_t from = lines[k].start;
+      while (k + 1 < lines.size() && lines[k + 1].ascii) ++k;
+      ParseUtf8Lines(jg, bytes.substr(from, lines[k].next - from));
+    }
+  }
+}
 
 void TJGdata::ParseTempLine(std::u16string_view line) {
   try {

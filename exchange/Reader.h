@@ -113,6 +113,10 @@ void ParseLine(TJGdata& jg, std::u16string_view line);
 // same as decoding the bytes and parsing each line of the text, without the text.
 void ParseUtf8Lines(TJGdata& jg, std::string_view bytes);
 
+// The same for bytes in the ANSI code page, where AnsiKeepsAscii: the lines of
+// ASCII bytes go to the byte parser, the others are decoded.
+void ParseAnsiLines(TJGdata& jg, std::string_view bytes);
+
 // The rows of the line parser, in their order: the header, layer, attribute,
 // context and indicated-point rows, then the entity rows. Each returns true when it
 // took the line.

@@ -132,7 +132,10 @@ TOpenResult TJGdata::Open(std::u16string_view fn) {
       const std::string_view all(bytes.Data(), used);
       if (encoding == MyFunc::TTextEncoding::Ansi)
         ReserveForCounts(next, EstimateEntityLines(all.substr(mark)));
-      MyFunc::ForEachLineOfBytes(all, [&next](std::u16string_view line) { ParseLine(next, line); });
+      if (encoding == MyFunc::TTextEncoding::Ansi && MyFunc::AnsiKeepsAscii())
+        ParseAnsiLines(next, all);
+      else
+        MyFunc::ForEachLineOfBytes(all, [&next](std::u16string_view line) { ParseLine(next, line); });
     }
     next.MojiCode = encoding == MyFunc::TTextEncoding::Utf8Bom;
     *this = std::move(next);

@@ -347,6 +347,19 @@ std::string Utf16ToUtf8(std::u16string_view s) {
   }
 }
 
+bool AnsiKeepsAscii() {
+  static const bool keeps = [] {
+    std::string ascii(128, '\0');
+    for (size_t b = 0; b < ascii.size(); ++b) ascii[b] = static_cast<char>(b);
+    const std::u16string text = AnsiToUtf16(ascii);
+    if (text.size() != ascii.size()) return false;
+    for (size_t b = 0; b < text.size(); ++b)
+      if (text[b] != b) return false;
+    return true;
+  }();
+  return keeps;
+}
+
 std::u16string Utf8ToUtf16(std::string_view s) {
   try {
     return DecodeUtf8(s);

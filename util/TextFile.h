@@ -100,4 +100,8 @@ std::u16string Utf8ToUtf16(std::string_view s);     // invalid bytes become U+FF
 std::u16string AnsiToUtf16(std::string_view bytes); // invalid bytes become U+FFFD
 std::string Utf16ToAnsi(std::u16string_view s);     // unmappable characters become "?"
 
+// Whether AnsiToUtf16 reads every ASCII byte as itself (as every ANSI code page
+// does, code page 932 included); checked once, on the system's own converter.
+bool AnsiKeepsAscii();
+
 } // namespace MyFunc

@@ -215,6 +215,34 @@ TEST(ParseUtf8Lines, SameModelAsTheDecodedLines) {
   }
 }
 
+// A file in the ANSI code page (932 here) parsed with its ASCII lines taken as
+// bytes and the others decoded: the same model as decoding it whole. The pieces
+// hold double-byte characters whose second byte is ASCII ("\x83\x5C", "\x81\x40"),
+// lead bytes alone before breaks and at the end, and files of several windows.
+TEST(ParseAnsiLines, SameModelAsTheDecodedLines) {
+  if (!MyFunc::AnsiKeepsAscii()) GTEST_SKIP() << "the ANSI code page does not keep ASCII";
+  static const char* const kPieces[] = {
+      "ci ", "ch ", "cs ", "pt ", "sl ", "sc ", "BL ", "ly2", "lc10", "cn3", "pl", "msg", "#",
+      "hhp2ci", "file=", "0", "1.5", "-2", "+.25", "1e3", "12345678901234567", " ", " ", " ", "\t",
+      "\"", "=", "\r\n", "\r\n", "\r\n", "\n", "\r", "\x01", "\x8A\xBF", "\x95\xB6\x8E\x9A",
+      "\xB6\xC5", "\x83\x5C", "\x81\x40", "\x81", "\x81\r\n", "\x81\n", "\xFF", "\x80", "\xA0"};
+  std::mt19937 rng(932);
+  for (int round = 0; round < 300; ++round) {
+    std::string bytes = "\r\n"; // never a byte-order mark
+    const int pieces = static_cast<int>(rng() % (round % 30 == 0 ? 120000 : 400));
+    for (int k = 0; k < pieces; ++k) bytes += kPieces[rng() % std::size(kPieces)];
+    if (round % 50 == 1) bytes += "ch 1 2 3 4 \"" + std::string(300000, 'x') + "\x8A\xBF";
+    if (round % 2 == 0) bytes += "\x81"; // a lead byte at the very end
+    TJGdata fromBytes, fromText;
+    ParseAnsiLines(fromBytes, bytes);
+    MyFunc::ForEachLineOfBytes(bytes, [&fromText](std::u16string_view line) {
+      ParseLine(fromText, line);
+    });
+    const std::string diff = TModelDiff::Of(fromText, fromBytes);
+    ASSERT_TRUE(diff.empty()) << diff << " in round " << round;
+  }
+}
+
 // Lines of numbers, which the reader takes straight from their bytes when they
 // are four plain decimals or follow "ci", "pt", "sl" or a text form (then with
 // the text): the same model as the decoded lines, in and out of curve groups and
