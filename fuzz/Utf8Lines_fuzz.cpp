@@ -2,7 +2,9 @@
 // numbers without the tokenizer, every other line tokenized from its bytes),
 // against the same bytes decoded first and parsed line by line: the two models
 // must be the same in every field. A third read, with each array's room reserved
-// from the look ahead's counts first, must be the same too.
+// from the look ahead's counts first, must be the same too; and the bytes as a
+// file in the ANSI code page, its ASCII lines read from the bytes, must read as
+// the bytes decoded whole.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -36,5 +38,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   JwwGaibu::ReserveForCounts(reserved, JwwGaibu::CountEntityLines(bytes));
   JwwGaibu::ParseUtf8Lines(reserved, bytes);
   Same(decoded, reserved, "read with reserved room");
+  // The same bytes as a file in the ANSI code page (no byte-order mark): its
+  // ASCII lines read from the bytes, the others decoded, against all decoded.
+  if (MyFunc::AnsiKeepsAscii() && !bytes.starts_with("\xEF\xBB\xBF") &&
+      !bytes.starts_with("\xFF\xFE") && !bytes.starts_with("\xFE\xFF")) {
+    JwwGaibu::TJGdata ansiDecoded, ansiMixed;
+    MyFunc::ForEachLineOfBytes(bytes, [&ansiDecoded](std::u16string_view line) {
+      JwwGaibu::ParseLine(ansiDecoded, line);
+    });
+    JwwGaibu::ParseAnsiLines(ansiMixed, bytes);
+    Same(ansiDecoded, ansiMixed, "ANSI lines read from the bytes");
+  }
   return 0;
 }
