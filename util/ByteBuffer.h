@@ -19,7 +19,12 @@ public:
   std::string_view View() const { return {data_.get(), size_}; }
 
 private:
-  std::unique_ptr<char[]> data_;
+  // Frees a block allocated with its alignment.
+  struct TFree {
+    size_t align;
+    void operator()(char* p) const;
+  };
+  std::unique_ptr<char[], TFree> data_{nullptr, TFree{alignof(std::max_align_t)}};
   size_t size_ = 0, room_ = 0;
 };
 
