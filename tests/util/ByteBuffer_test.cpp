@@ -1,7 +1,9 @@
 // The byte buffer whose new room is not zero-filled.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "ByteBuffer.h"
 
@@ -21,6 +23,12 @@ TEST(TByteBuffer, GrowsKeepingItsBytes) {
   EXPECT_EQ(b.View(), "ab");
   b.Resize(5u << 20); // the room is kept
   EXPECT_EQ(b.Data()[(5u << 20) - 1], 'z');
+  // A large block starts on a large page; a moved buffer keeps its block.
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(b.Data()) % (2u << 20), 0u);
+  const char* const block = b.Data();
+  MyFunc::TByteBuffer moved = std::move(b);
+  EXPECT_EQ(moved.Data(), block);
+  EXPECT_EQ(moved.View().substr(0, 2), "ab");
 }
 
 } // namespace
