@@ -19,7 +19,7 @@ namespace {
 
 using MyFunc::FileIo::TFileReader;
 
-// A UTF-8 file is parsed a piece at a time, so that it is never held whole.
+// A file is parsed a piece at a time, so that it is never held whole.
 constexpr size_t kPiece = size_t{4} << 20;
 
 // Reads until bytes holds want bytes or the file ends; at the end, atEnd is set.
@@ -44,24 +44,28 @@ size_t WholeLines(std::string_view bytes) {
   return at == std::string_view::npos ? 0 : at + 1;
 }
 
-// The rest of a UTF-8 file, after the part already in bytes (its mark at the
-// front): its room reserved by the estimate of its lines, then its lines parsed
-// a piece at a time. A line cut by a piece's end waits for the next piece; a
-// line longer than a piece grows the buffer.
-bool ReadUtf8(TJGdata& jg, TFileReader& file, MyFunc::TByteBuffer& bytes, size_t used, bool atEnd) {
-  constexpr size_t kMark = 3;
+// The rest of a file, after the part already in bytes (its mark, of mark bytes,
+// at the front), in an encoding whose line breaks are single bytes that no
+// character holds (UTF-8, an ANSI code page that keeps ASCII): its room reserved
+// by the estimate of its lines, then its lines parsed a piece at a time by parse.
+// A line cut by a piece's end waits for the next piece; a line longer than a
+// piece grows the buffer; a CR LF cut between two pieces leaves an empty line,
+// which changes nothing.
+bool ReadInPieces(TJGdata& jg, TFileReader& file, MyFunc::TByteBuffer& bytes, size_t used,
+                  bool atEnd, size_t mark, void (*parse)(TJGdata&, std::string_view)) {
   TEntityCounts counts;
   if (atEnd) {
-    counts = CountEntityLines(std::string_view(bytes.Data() + kMark, used - kMark));
+    counts = CountEntityLines(std::string_view(bytes.Data() + mark, used - mark));
   } else {
     std::string lanes[2];
-    const auto readPiece = [&file, &lanes](int lane, int64_t at, size_t n, std::string_view& piece) {
+    const auto readPiece = [&file, &lanes, mark](int lane, int64_t at, size_t n,
+                                                 std::string_view& piece) {
       std::string& held = lanes[lane];
       held.resize(n);
       size_t got = 0;
       while (got < n) {
-        const int64_t r =
-            file.ReadAt(kMark + at + static_cast<int64_t>(got), held.data() + got, n - got);
+        const int64_t r = file.ReadAt(static_cast<int64_t>(mark) + at + static_cast<int64_t>(got),
+                                      held.data() + got, n - got);
         if (r < 0) return false;
         if (r == 0) break;
         got += static_cast<size_t>(r);
@@ -69,19 +73,20 @@ bool ReadUtf8(TJGdata& jg, TFileReader& file, MyFunc::TByteBuffer& bytes, size_t
       piece = std::string_view(held.data(), got);
       return true;
     };
-    if (!EstimateEntityLines(std::max<int64_t>(file.Size() - kMark, 0), readPiece, counts))
+    if (!EstimateEntityLines(std::max<int64_t>(file.Size() - static_cast<int64_t>(mark), 0),
+                             readPiece, counts))
       return false;
   }
   ReserveForCounts(jg, counts);
   // While one piece is parsed, the next is read into the other buffer, behind the
   // line the first one cuts.
   MyFunc::TByteBuffer other;
-  size_t start = kMark;
+  size_t start = mark;
   for (;;) {
     const std::string_view held(bytes.Data() + start, used - start);
     const size_t whole = atEnd ? held.size() : WholeLines(held);
     if (atEnd) {
-      ParseUtf8Lines(jg, held);
+      parse(jg, held);
       return true;
     }
     const size_t rest = held.size() - whole;
@@ -93,7 +98,7 @@ bool ReadUtf8(TJGdata& jg, TFileReader& file, MyFunc::TByteBuffer& bytes, size_t
     // (The future waits for the read when it goes, on every way out of here.)
     std::future<bool> next =
         MyFunc::RunBeside([&] { return Fill(file, other, nextUsed, want, nextAtEnd); });
-    ParseUtf8Lines(jg, held.substr(0, whole));
+    parse(jg, held.substr(0, whole));
     if (!next.get()) return false;
     std::swap(bytes, other);
     used = nextUsed;
@@ -123,19 +128,21 @@ TOpenResult TJGdata::Open(std::u16string_view fn) {
     MyFunc::TTextEncoding encoding = MyFunc::TTextEncoding::Ansi;
     const size_t mark = MyFunc::DetectTextEncoding(std::string_view(bytes.Data(), used), encoding);
     if (encoding == MyFunc::TTextEncoding::Utf8Bom) {
-      if (!ReadUtf8(next, file, bytes, used, atEnd)) return TOpenResult::Unreadable;
+      if (!ReadInPieces(next, file, bytes, used, atEnd, mark, ParseUtf8Lines))
+        return TOpenResult::Unreadable;
+    } else if (encoding == MyFunc::TTextEncoding::Ansi && MyFunc::AnsiKeepsAscii()) {
+      if (!ReadInPieces(next, file, bytes, used, atEnd, mark, ParseAnsiLines))
+        return TOpenResult::Unreadable;
     } else {
-      // Any other encoding is read whole, then decoded a block of lines at a time.
+      // UTF-16, or a code page whose bytes are not ASCII's: read whole, then
+      // decoded a block of lines at a time.
       while (!atEnd)
         if (!Fill(file, bytes, used, std::max(used * 2, kPiece), atEnd))
           return TOpenResult::Unreadable;
       const std::string_view all(bytes.Data(), used);
       if (encoding == MyFunc::TTextEncoding::Ansi)
         ReserveForCounts(next, EstimateEntityLines(all.substr(mark)));
-      if (encoding == MyFunc::TTextEncoding::Ansi && MyFunc::AnsiKeepsAscii())
-        ParseAnsiLines(next, all);
-      else
-        MyFunc::ForEachLineOfBytes(all, [&next](std::u16string_view line) { ParseLine(next, line); });
+      MyFunc::ForEachLineOfBytes(all, [&next](std::u16string_view line) { ParseLine(next, line); });
     }
     next.MojiCode = encoding == MyFunc::TTextEncoding::Utf8Bom;
     *this = std::move(next);

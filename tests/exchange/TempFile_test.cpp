@@ -181,11 +181,10 @@ TEST(OpenTempFile, ReadsEveryLineOfALargeFile) {
   EXPECT_EQ(jg.EntCirc[59999].cx, 1.0);
 }
 
-// A UTF-8 file larger than the pieces it is read in: lines cut at every piece's
-// end (CR LF split between pieces, multi-byte characters cut), a line longer than
-// a piece, a file with no break at its end. The model is the one the same lines
-// give parsed whole; and a read that fails in a later piece changes nothing.
-TEST(Open, AFileReadInPiecesIsReadWhole) {
+// The text of a file larger than the pieces it is read in: lines cut at every
+// piece's end (CR LF split between pieces, multi-byte characters cut), a line
+// longer than a piece, no break at the end.
+std::string LinesOfALargeFile() {
   static const char* const kLines[] = {
       "ci 1 2 3", "ch 0 0 1 0 \"文字の列", "1.5 2 3 4",  "lg3",   "pl", "ch 1 1 1 0 \"ｱｲｳ",
       "msg",      "cs 1 2 3 4 \"5",        "sl 0 0 1 1", "pt 1 2"};
@@ -204,12 +203,14 @@ TEST(Open, AFileReadInPiecesIsReadWhole) {
     body += kBreaks[rng() % std::size(kBreaks)];
   }
   body += "ci 7 8 9"; // no break at the end
-  TestFiles::TScratchDir dir;
-  TestFiles::WriteBytes(dir / "big.txt", "\xEF\xBB\xBF" + body);
+  return body;
+}
 
-  TJGdata whole;
-  JwwGaibu::ParseUtf8Lines(whole, body);
-  whole.MojiCode = true;
+// The file of bytes read in pieces gives the model whole holds; and a read that
+// fails in a later piece changes nothing.
+void ExpectReadInPieces(const std::string& bytes, const TJGdata& whole) {
+  TestFiles::TScratchDir dir;
+  TestFiles::WriteBytes(dir / "big.txt", bytes);
   TJGdata read;
   ASSERT_EQ(read.Open(U16(dir / "big.txt")), JwwGaibu::TOpenResult::Read);
   EXPECT_EQ(JwwGaibu::TModelDiff::Of(whole, read), "");
@@ -218,12 +219,30 @@ TEST(Open, AFileReadInPiecesIsReadWhole) {
   TJGdata kept;
   ASSERT_EQ(kept.Open(U16(Fixture("reader/every_kind.txt"))), JwwGaibu::TOpenResult::Read);
   const TJGdata before = kept;
-  for (const int64_t failAt : {int64_t{5} << 20, int64_t{12} << 20}) {
+  for (const int64_t failAt : {int64_t{5} << 20, static_cast<int64_t>(bytes.size()) - (1 << 20)}) {
     TestFiles::TForcedFaults faults({.readFailsAfter = failAt});
     EXPECT_EQ(kept.Open(U16(dir / "big.txt")), JwwGaibu::TOpenResult::Unreadable);
     kept.MojiCode = true;
     EXPECT_EQ(JwwGaibu::TModelDiff::Of(before, kept), "") << failAt;
   }
+}
+
+TEST(Open, AUtf8FileReadInPiecesIsReadWhole) {
+  const std::string body = LinesOfALargeFile();
+  TJGdata whole;
+  JwwGaibu::ParseUtf8Lines(whole, body);
+  whole.MojiCode = true;
+  ExpectReadInPieces("\xEF\xBB\xBF" + body, whole);
+}
+
+// The same lines in code page 932: the model of the file decoded whole.
+TEST(Open, ACodePage932FileReadInPiecesIsReadWhole) {
+  JWW_NEED_CP932();
+  const std::string bytes = MyFunc::Utf16ToAnsi(MyFunc::Utf8ToUtf16(LinesOfALargeFile()));
+  TJGdata whole;
+  MyFunc::ForEachLine(MyFunc::AnsiToUtf16(bytes),
+                      [&whole](std::u16string_view line) { JwwGaibu::ParseLine(whole, line); });
+  ExpectReadInPieces(bytes, whole);
 }
 
 // Numbers read from the file are exactly the values StrToFloatSafe gives for
