@@ -794,75 +794,97 @@ void ParseUtf8Lines(TJGdata& jg, std::string_view bytes) { TJGdataReader::Utf8Li
 
 namespace {
 
-// Whether every byte is below 0x80, eight at a time.
-bool IsAscii(const char* p, size_t n) {
-  uint64_t high = 0;
-  size_t k = 0;
-  for (; k + 8 <= n; k += 8) {
+// The first byte from from on that is not ASCII, eight at a time; the end of
+// bytes when there is none.
+size_t NextHighByte(std::string_view bytes, size_t from) {
+  const char* const b = bytes.data();
+  const size_t end = bytes.size();
+  size_t i = from;
+  for (; i + 8 <= end; i += 8) {
     uint64_t w;
-    std::memcpy(&w, p + k, 8);
-    high |= w;
+    std::memcpy(&w, b + i, 8);
+    const uint64_t high = w & 0x8080808080808080u;
+    if (high == 0) continue;
+    if constexpr (std::endian::native == std::endian::little)
+      return i + static_cast<size_t>(std::countr_zero(high)) / 8;
+    break;
   }
-  for (; k < n; ++k) high |= static_cast<unsigned char>(p[k]);
-  return (high & 0x8080808080808080u) == 0;
+  while (i < end && static_cast<unsigned char>(b[i]) < 0x80) ++i;
+  return i;
+}
+
+// Where the line that holds the byte at at starts: after the last CR or LF
+// before it, but not before from.
+size_t LineStart(std::string_view bytes, size_t from, size_t at) {
+  while (at > from && bytes[at - 1] != '\n' && bytes[at - 1] != '\r') --at;
+  return at;
+}
+
+// After the break of the line that ends at stop (CR LF counts as one).
+size_t AfterBreak(std::string_view bytes, size_t stop) {
+  if (stop >= bytes.size()) return stop;
+  return stop + (bytes[stop] == '\r' && stop + 1 < bytes.size() && bytes[stop + 1] == '\n' ? 2 : 1);
 }
 
 } // namespace
 
 void ParseAnsiLines(TJGdata& jg, std::string_view bytes) {
-  // A line of ASCII bytes reads the same in the ANSI code page as in UTF-8: it
-  // goes to the byte parser with the ASCII lines around it. The other lines of a
-  // window are decoded together, each ended by LF: no character of the code page
-  // holds a line break, nor is one cut by it, so this is their decoding one by
-  // one. Then every line is parsed in its place.
+  // ASCII bytes read the same in the ANSI code page as in UTF-8: a run of lines
+  // of ASCII goes to the byte parser as it is. The other lines of a window are
+  // decoded together, each ended by LF (no character of the code page holds a
+  // line break, nor is one cut by it, so this is their decoding one by one),
+  // written as UTF-8 and read by the byte parser too, each in its place.
   constexpr size_t kWindow = size_t{1} << 18;
-  struct TByteLine {
+  struct TPart {
     size_t start, next; // next: after its break
     bool ascii;
   };
-  std::vector<TByteLine> lines;
-  std::vector<std::u16string_view> decoded;
-  std::string others;
-  std::u16string text;
+  std::vector<TPart> parts;
+  std::vector<std::string_view> decoded;
+  std::string others, utf8;
   const size_t n = bytes.size();
   size_t i = 0;
   while (i < n) {
     const size_t window = i;
-    lines.clear();
+    parts.clear();
     others.clear();
     while (i < n && i - window < kWindow) {
-      const size_t stop = LineEnd(bytes, i);
-      size_t next = stop;
-      if (next < n) next += bytes[next] == '\r' && next + 1 < n && bytes[next + 1] == '\n' ? 2 : 1;
-      const bool ascii = IsAscii(bytes.data() + i, stop - i);
-      if (!ascii) {
-        others.append(bytes.data() + i, stop - i);
-        others += '\n';
+      const size_t high = NextHighByte(bytes, i);
+      if (high == n) {
+        parts.push_back({i, n, true});
+        i = n;
+        break;
       }
-      lines.push_back({i, next, ascii});
-      i = next;
+      const size_t start = LineStart(bytes, i, high);
+      if (start > i) parts.push_back({i, start, true});
+      const size_t stop = LineEnd(bytes, high);
+      others.append(bytes.data() + start, stop - start);
+      others += '\n';
+      i = AfterBreak(bytes, stop);
+      parts.push_back({start, i, false});
     }
-    text = MyFunc::AnsiToUtf16(others);
+    if (others.empty()) {
+      ParseUtf8Lines(jg, bytes.substr(window, i - window));
+      continue;
+    }
+    utf8 = MyFunc::Utf16ToUtf8(MyFunc::AnsiToUtf16(others));
     decoded.clear();
-    MyFunc::ForEachLine(text, [&decoded](std::u16string_view line) { decoded.push_back(line); });
+    for (size_t at = 0; at < utf8.size();) {
+      const size_t stop = LineEnd(utf8, at);
+      decoded.push_back(std::string_view(utf8).substr(at, stop - at));
+      at = AfterBreak(utf8, stop);
+    }
     size_t expected = 0;
-    for (const TByteLine& line : lines) expected += line.ascii ? 0 : 1;
+    for (const TPart& part : parts) expected += part.ascii ? 0 : 1;
     if (decoded.size() != expected) {
       // A converter that made a line break of something else: the window decoded whole.
-      text = MyFunc::AnsiToUtf16(bytes.substr(window, i - window));
+      const std::u16string text = MyFunc::AnsiToUtf16(bytes.substr(window, i - window));
       MyFunc::ForEachLine(text, [&jg](std::u16string_view line) { ParseLine(jg, line); });
       continue;
     }
     size_t d = 0;
-    for (size_t k = 0; k < lines.size(); ++k) {
-      if (!lines[k].ascii) {
-        ParseLine(jg, decoded[d++]);
-        continue;
-      }
-      const size_t from = lines[k].start;
-      while (k + 1 < lines.size() && lines[k + 1].ascii) ++k;
-      ParseUtf8Lines(jg, bytes.substr(from, lines[k].next - from));
-    }
+    for (const TPart& part : parts)
+      ParseUtf8Lines(jg, part.ascii ? bytes.substr(part.start, part.next - part.start) : decoded[d++]);
   }
 }
 
