@@ -884,7 +884,8 @@ void ParseAnsiLines(TJGdata& jg, std::string_view bytes) {
     }
     size_t d = 0;
     for (const TPart& part : parts)
-      ParseUtf8Lines(jg, part.ascii ? bytes.substr(part.start, part.next - part.start) : decoded[d++]);
+      ParseUtf8Lines(jg,
+                     part.ascii ? bytes.substr(part.start, part.next - part.start) : decoded[d++]);
   }
 }
 
