@@ -319,6 +319,16 @@ int ReadNumberLine(const char*& p, const char* end, double* v, int max) {
   return -1;
 }
 
+// The count numbers that come before a text token, each ended by blanks, read
+// into v; p is left at the token. False when they are not all there.
+bool ReadLeadingNumbers(const char*& p, const char* end, double* v, int count) {
+  for (int n = 0; n < count; ++n) {
+    if (!ReadDecimalAt(p, end, v[n]) || p == end || !IsBlank(*p)) return false;
+    while (p != end && IsBlank(*p)) ++p;
+  }
+  return true;
+}
+
 // The keyword of a line that may be read that way: two letters and a blank.
 bool Keyword(const char* p, const char* end, char a, char b) {
   return end - p > 2 && p[0] == a && p[1] == b && IsBlank(p[2]);
@@ -691,10 +701,8 @@ bool TJGdataReader::FastLine(TJGdata& jg, const char* line, const char* end, siz
     // Four numbers, each ended by blanks, then the text: the sixth token.
     p += 3;
     while (p != end && IsBlank(*p)) ++p;
-    for (n = 0; n < 4; ++n) {
-      if (!ReadDecimalAt(p, end, v[n]) || p == end || !IsBlank(*p)) return false;
-      while (p != end && IsBlank(*p)) ++p;
-    }
+    if (!ReadLeadingNumbers(p, end, v, 4)) return false;
+    n = 4;
     size_t units = 0;
     if (p != end && *p == '"') {
       // The rest of the line with its control bytes dropped, decoded.
@@ -741,10 +749,8 @@ bool TJGdataReader::FastLine(TJGdata& jg, const char* line, const char* end, siz
     // Two numbers, each ended by blanks, then the name: the fourth token.
     p += 3;
     while (p != end && IsBlank(*p)) ++p;
-    for (n = 0; n < 2; ++n) {
-      if (!ReadDecimalAt(p, end, v[n]) || p == end || !IsBlank(*p)) return false;
-      while (p != end && IsBlank(*p)) ++p;
-    }
+    if (!ReadLeadingNumbers(p, end, v, 2)) return false;
+    n = 2;
     size_t units = 0;
     if (!ReadPlainToken(p, end, scratch, room, units)) return false;
     Block(jg, v[0], v[1], std::u16string_view(scratch, units));
@@ -848,6 +854,7 @@ void ParseAnsiLines(TJGdata& jg, std::string_view bytes) {
     const size_t window = i;
     parts.clear();
     others.clear();
+    size_t expected = 0; // lines in others
     while (i < n && i - window < kWindow) {
       const size_t high = NextHighByte(bytes, i);
       if (high == n) {
@@ -862,8 +869,9 @@ void ParseAnsiLines(TJGdata& jg, std::string_view bytes) {
       others += '\n';
       i = AfterBreak(bytes, stop);
       parts.push_back({start, i, false});
+      ++expected;
     }
-    if (others.empty()) {
+    if (expected == 0) {
       ParseUtf8Lines(jg, bytes.substr(window, i - window));
       continue;
     }
@@ -874,8 +882,6 @@ void ParseAnsiLines(TJGdata& jg, std::string_view bytes) {
       decoded.push_back(std::string_view(utf8).substr(at, stop - at));
       at = AfterBreak(utf8, stop);
     }
-    size_t expected = 0;
-    for (const TPart& part : parts) expected += part.ascii ? 0 : 1;
     if (decoded.size() != expected) {
       // A converter that made a line break of something else: the window decoded whole.
       const std::u16string text = MyFunc::AnsiToUtf16(bytes.substr(window, i - window));

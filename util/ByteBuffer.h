@@ -24,7 +24,7 @@ private:
     size_t align;
     void operator()(char* p) const;
   };
-  std::unique_ptr<char[], TFree> data_{nullptr, TFree{alignof(std::max_align_t)}};
+  std::unique_ptr<char[], TFree> data_{nullptr, TFree{__STDCPP_DEFAULT_NEW_ALIGNMENT__}};
   size_t size_ = 0, room_ = 0;
 };
 
