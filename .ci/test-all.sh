@@ -7,7 +7,20 @@ jobs=$(nproc)
 # The code page 932 tests fail here instead of skipping where 932 is missing.
 export JWW_REQUIRE_CP932=1
 
-step() { printf '\n=== %s\n' "$*"; }
+# Each step says how long the one before it took, and the end gives the whole.
+started=$SECONDS
+step_name=
+step_start=$SECONDS
+step_took() {
+  [ -n "$step_name" ] && printf '=== took %d s: %s\n' "$((SECONDS - step_start))" "$step_name"
+  return 0
+}
+step() {
+  step_took
+  step_name=$*
+  step_start=$SECONDS
+  printf '\n=== %s\n' "$*"
+}
 
 step "default build"
 cmake --preset default >/dev/null
@@ -20,7 +33,9 @@ bash tests/package/release_linux.sh build/default
 step "AddressSanitizer + UndefinedBehaviorSanitizer build"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan -j"$jobs"
+# The install, package, browser and guide tests gain nothing under the sanitizers:
+# the default build runs them.
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan -j"$jobs" -LE default_only
 
 step "ThreadSanitizer: the tests that read large files on two threads"
 cmake --preset tsan >/dev/null
@@ -70,3 +85,6 @@ ctest --preset mingw -j"$jobs"
 
 step "release package: the Windows zip, unpacked and run under Wine"
 bash tests/package/release_win64.sh build/mingw
+
+step_took
+printf '=== all steps: %d s\n' "$((SECONDS - started))"

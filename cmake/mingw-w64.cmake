@@ -11,6 +11,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # One executable that needs no DLL beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# nlohmann/json, headers only, from the system's copy (see nlohmann-cross/).
+set(JWW_NLOHMANN_HEADERS /usr/include/nlohmann)
+if(EXISTS ${JWW_NLOHMANN_HEADERS}/json.hpp AND EXISTS ${JWW_NLOHMANN_HEADERS}/detail/abi_macros.hpp)
+  set(nlohmann_json_DIR ${CMAKE_CURRENT_LIST_DIR}/nlohmann-cross)
+endif()
 # Tests and tools run under Wine where it is installed.
 # A start that Wine itself fails (its client cannot reach its server) is tried
 # once more by wine-run.sh; the program's own failures are not.

@@ -16,6 +16,7 @@ namespace MyFunc::FileIo {
 // system call it makes fail.
 struct TFaultPlan {
   int64_t readFailsAfter = -1;         // a read fails once this many bytes of the file were read
+  int64_t readAtFailsBeyond = -1;      // a positioned read (ReadAt) reaching past this offset fails
   bool tempCreateFails = false;        // the temporary file of a replacement cannot be created
   int64_t tempWriteFailsAfter = -1;    // writing the temporary file fails beyond this many bytes
   bool renameFails = false;            // the temporary file cannot be renamed over the target
@@ -40,12 +41,14 @@ public:
   // The next bytes, up to n, into buf: how many (0 at the end), or -1 on an
   // error. A forced read failure (TFaultPlan) counts the bytes read this way.
   int64_t Read(char* buf, size_t n);
-  // Up to n bytes from offset, leaving the place Read goes on from.
+  // Up to n bytes from offset, leaving the place Read goes on from. A forced
+  // positioned-read failure (TFaultPlan) applies here, not to Read.
   int64_t ReadAt(int64_t offset, char* buf, size_t n);
 
   struct TImpl;
 
 private:
+  int64_t PositionedRead(int64_t offset, char* buf, size_t n); // the platform's read
   std::unique_ptr<TImpl> impl_;
   int64_t pos_ = 0;
 };

@@ -114,7 +114,7 @@ bool TFileReader::Ok() const { return impl_->fd >= 0; }
 
 int64_t TFileReader::Size() const { return impl_->size; }
 
-int64_t TFileReader::ReadAt(int64_t offset, char* buf, size_t n) {
+int64_t TFileReader::PositionedRead(int64_t offset, char* buf, size_t n) {
   if (impl_->fd < 0) return -1;
   for (;;) {
     const ssize_t r = ::pread(impl_->fd, buf, n, static_cast<off_t>(offset));

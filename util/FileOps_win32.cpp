@@ -99,7 +99,7 @@ bool TFileReader::Ok() const { return impl_->h != INVALID_HANDLE_VALUE; }
 
 int64_t TFileReader::Size() const { return impl_->size; }
 
-int64_t TFileReader::ReadAt(int64_t offset, char* buf, size_t n) {
+int64_t TFileReader::PositionedRead(int64_t offset, char* buf, size_t n) {
   if (impl_->h == INVALID_HANDLE_VALUE) return -1;
   OVERLAPPED at{};
   at.Offset = static_cast<DWORD>(offset);

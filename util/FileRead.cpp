@@ -4,8 +4,14 @@
 
 namespace MyFunc::FileIo {
 
+int64_t TFileReader::ReadAt(int64_t offset, char* buf, size_t n) {
+  const int64_t failBeyond = Faults().readAtFailsBeyond;
+  if (failBeyond >= 0 && offset + static_cast<int64_t>(n) > failBeyond) return -1;
+  return PositionedRead(offset, buf, n);
+}
+
 int64_t TFileReader::Read(char* buf, size_t n) {
-  const int64_t r = ReadAt(pos_, buf, n);
+  const int64_t r = PositionedRead(pos_, buf, n);
   if (r <= 0) return r;
   const int64_t failAt = Faults().readFailsAfter;
   if (failAt >= 0 && pos_ + r > failAt) return -1;

@@ -92,9 +92,11 @@ def main():
     if programs == 0:
         fail("the guide shows no worked example")
 
-    prefix = os.path.join(work, "prefix")
+    # An install the test run shares (JWW_INSTALLED_PREFIX), or one of our own.
+    prefix = os.environ.get("JWW_INSTALLED_PREFIX") or os.path.join(work, "prefix")
     build = os.path.join(work, "build")
-    run("install", [cmake, "--install", build_dir, "--prefix", prefix])
+    if not os.environ.get("JWW_INSTALLED_PREFIX"):
+        run("install", [cmake, "--install", build_dir, "--prefix", prefix])
     run("configuring the examples",
         [cmake, "-S", examples, "-B", build, "-G", generator, f"-DCMAKE_CXX_COMPILER={cxx}",
          f"-DCMAKE_PREFIX_PATH={prefix}", f"-DSNIPPETS_DIR={snippets}",

@@ -4,6 +4,7 @@
 #include "TextFile.h"
 #include "util/Faults.h"
 #include "util/TestFiles.h"
+#include "util/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -196,7 +197,7 @@ TEST_F(CommandBufferFile, ANameWithoutRoomForATemporaryFileIsWrittenInPlace) {
   // (the name with a suffix) is not: the file is written in place instead.
   const fs::path fn = dir_ / std::string(250, 'j');
   if (!std::ofstream(fn, std::ios::binary).write("hs 1 1\r\nci 0 0 5\r\n", 18)) {
-    GTEST_SKIP() << "this file system takes no name of 250 units";
+    JWW_SKIP_UNLESS_CI("this file system takes no name of 250 units");
   }
   TJGdata jg;
   jg.SendMem(u"pt 1 2");
@@ -329,19 +330,54 @@ TEST_F(CommandBufferFile, RealWriteFailuresDeleteTheHostsFile) {
 #endif
 }
 
-TEST_F(CommandBufferFile, AFolderWithoutWritePermissionLeavesNothingBehind) {
-  const fs::path locked = dir_ / "locked";
-  fs::create_directory(locked);
-  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
-  // An administrator writes anyway (and so does any user on Windows, where the
-  // permission bits do not lock a folder): there is no failure to test then.
-  const fs::path probe = locked / "probe";
-  if (std::ofstream(probe).is_open()) {
-    fs::remove(probe);
-    GTEST_SKIP() << "the folder is writable for this user";
-  }
-  TJGdata jg;
-  jg.SendMem(u"ci 0 0 5");
-  EXPECT_FALSE(jg.SaveTempFile(U16(locked / "JWC_TEMP.TXT")));
-  EXPECT_TRUE(Entries(locked).empty());
+// A folder that refuses new files, met as a user whom the permission bits bind
+// (as root, the case runs as nobody): no temporary file can be made beside the
+// host's file, so its file is written in place when it may be, and nothing else
+// is left there.
+TEST(CommandBufferPermissions, AFolderWithoutWritePermission) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the permission bits lock no folder on Windows";
+#else
+  using JwwGaibu::TSaveResult;
+  struct TCase {
+    const char* name;
+    const char* hostFile;    // what the host left there (nullptr: nothing)
+    fs::perms hostFilePerms; // its permission bits
+    TSaveResult result;
+    const char* after; // the file afterwards (nullptr: none)
+  };
+  const auto rw = fs::perms::owner_read | fs::perms::owner_write;
+  const TCase cases[] = {
+      {"no file: nothing can be made", nullptr, rw, TSaveResult::FailedDeleted, nullptr},
+      {"a writable file: written in place", "host's own", rw, TSaveResult::Written, "ci 0 0 5\r\n"},
+      {"a read-only file: kept as it was", "host's own", fs::perms::owner_read,
+       TSaveResult::FailedKept, "host's own"},
+  };
+  JWW_RUN_UNPRIVILEGED([&cases] {
+    for (const TCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      TestFiles::TScratchDir dir;
+      const fs::path locked = dir / "locked";
+      fs::create_directory(locked);
+      const fs::path fn = locked / "JWC_TEMP.TXT";
+      if (c.hostFile) {
+        TestFiles::WriteBytes(fn, c.hostFile);
+        fs::permissions(fn, c.hostFilePerms);
+      }
+      fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+      // The permission binds this user: no file can be made there.
+      ASSERT_FALSE(std::ofstream(locked / "probe").is_open()) << "the folder is writable";
+      TJGdata jg;
+      jg.SendMem(u"ci 0 0 5");
+      EXPECT_EQ(jg.Save(fn.u16string()), c.result);
+      if (c.after) {
+        EXPECT_EQ(ReadBytes(fn), c.after);
+        EXPECT_EQ(Entries(locked), std::vector<std::string>{"JWC_TEMP.TXT"});
+      } else {
+        EXPECT_TRUE(Entries(locked).empty());
+      }
+      fs::permissions(locked, fs::perms::owner_all); // so that the scratch folder goes
+    }
+  });
+#endif
 }

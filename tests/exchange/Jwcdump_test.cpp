@@ -128,5 +128,7 @@ TEST(JwcdumpJson, DefaultModelAndLoneSurrogates) {
 } // namespace JwwGaibu
 
 #else
-TEST(JwcdumpJson, NeedsNlohmannJson) { GTEST_SKIP() << "nlohmann/json.hpp not available"; }
+#include "util/TestFiles.h"
+
+TEST(JwcdumpJson, NeedsNlohmannJson) { JWW_SKIP_UNLESS_CI("nlohmann/json.hpp not available"); }
 #endif

@@ -10,6 +10,7 @@
 #include "Reader.h"
 #include "ReaderTest.h"
 #include "TextFile.h"
+#include "util/TestFiles.h"
 
 namespace JwwGaibu {
 namespace {
@@ -220,7 +221,7 @@ TEST(ParseUtf8Lines, SameModelAsTheDecodedLines) {
 // hold double-byte characters whose second byte is ASCII ("\x83\x5C", "\x81\x40"),
 // lead bytes alone before breaks and at the end, and files of several windows.
 TEST(ParseAnsiLines, SameModelAsTheDecodedLines) {
-  if (!MyFunc::AnsiKeepsAscii()) GTEST_SKIP() << "the ANSI code page does not keep ASCII";
+  if (!MyFunc::AnsiKeepsAscii()) JWW_SKIP_UNLESS_CI("the ANSI code page does not keep ASCII");
   static const char* const kPieces[] = {
       "ci ", "ch ", "cs ", "pt ", "sl ", "sc ", "BL ", "ly2", "lc10", "cn3", "pl", "msg", "#",
       "hhp2ci", "file=", "0", "1.5", "-2", "+.25", "1e3", "12345678901234567", " ", " ", " ", "\t",

@@ -3,31 +3,74 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "MyFunc.h"
+#include "util/TestFiles.h"
 
 using namespace JwwGaibu;
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// Set for the copy of this program that the round trip runs in.
+constexpr const char* kFreshCopy = "JWW_TEMPFILEPATH_FRESH_COPY";
+
+void SetFreshCopyMark(bool on) {
+#ifdef _WIN32
+  _putenv_s(kFreshCopy, on ? "1" : "");
+#else
+  if (on)
+    setenv(kFreshCopy, "1", 1);
+  else
+    unsetenv(kFreshCopy);
+#endif
+}
+
 TEST(TempFilePath, IsTheExchangeFileInTheProgramsFolder) {
   const std::u16string folder = MyFunc::ProgramFolder();
   ASSERT_FALSE(folder.empty());
   EXPECT_EQ(TempFilePath(), folder + u"JWC_TEMP.TXT");
+}
 
-  // A tool's whole round: what it saves there, the next reader finds there.
-  const std::u16string path = TempFilePath();
-  if (MyFunc::FileExistsSafe(path)) GTEST_SKIP() << "a JWC_TEMP.TXT already lies beside the test";
-  TJGdata tool;
-  tool.S_Init();
-  tool.S_Circle(1, 2, 3);
-  tool.SaveTempFile(TempFilePath());
-  TJGdata host;
-  host.OpenTempFile(TempFilePath());
-  EXPECT_TRUE(MyFunc::DeleteFileSafe(path));
-  ASSERT_EQ(host.EntCircN, 1);
-  EXPECT_EQ(host.EntCirc[0].cr, 3);
+// A tool's whole round: what it saves there, the next reader finds there. A
+// JWC_TEMP.TXT may lie beside this program (a run by hand): the round runs in a
+// copy of the program in a fresh folder, which this test starts.
+TEST(TempFilePath, WhatAToolSavesThereTheHostReads) {
+  const char* mark = std::getenv(kFreshCopy);
+  if (mark && *mark) {
+    const std::u16string path = TempFilePath();
+    ASSERT_FALSE(MyFunc::FileExistsSafe(path)) << "the fresh folder holds a JWC_TEMP.TXT";
+    TJGdata tool;
+    tool.S_Init();
+    tool.S_Circle(1, 2, 3);
+    ASSERT_EQ(tool.Save(TempFilePath()), TSaveResult::Written);
+    TJGdata host;
+    ASSERT_EQ(host.Open(TempFilePath()), TOpenResult::Read);
+    EXPECT_TRUE(MyFunc::DeleteFileSafe(path));
+    ASSERT_EQ(host.EntCircN, 1);
+    EXPECT_EQ(host.EntCirc[0].cr, 3);
+    return;
+  }
+  TestFiles::TScratchDir dir;
+  const fs::path self(MyFunc::ProgramFile());
+  const fs::path copy = dir / self.filename();
+  fs::copy_file(self, copy);
+  fs::permissions(copy, fs::perms::owner_all, fs::perm_options::add);
+  std::string command =
+      "\"" + copy.string() + "\" --gtest_filter=TempFilePath.WhatAToolSavesThereTheHostReads";
+#ifdef _WIN32
+  command = "\"" + command + "\""; // cmd /c drops the outer pair of quotes
+#endif
+  SetFreshCopyMark(true);
+  const int rc = std::system(command.c_str());
+  SetFreshCopyMark(false);
+  EXPECT_EQ(rc, 0) << command;
+  // The copy read the file it saved, then deleted it.
+  EXPECT_EQ(dir.Listing(), self.filename().string() + ";");
 }
 
 } // namespace

@@ -207,7 +207,8 @@ std::string LinesOfALargeFile() {
 }
 
 // The file of bytes read in pieces gives the model whole holds; and a read that
-// fails in a later piece changes nothing.
+// fails in a later piece, or in the estimate of its lines (which reads by
+// position), changes nothing.
 void ExpectReadInPieces(const std::string& bytes, const TJGdata& whole) {
   TestFiles::TScratchDir dir;
   TestFiles::WriteBytes(dir / "big.txt", bytes);
@@ -219,11 +220,22 @@ void ExpectReadInPieces(const std::string& bytes, const TJGdata& whole) {
   TJGdata kept;
   ASSERT_EQ(kept.Open(U16(Fixture("reader/every_kind.txt"))), JwwGaibu::TOpenResult::Read);
   const TJGdata before = kept;
-  for (const int64_t failAt : {int64_t{5} << 20, static_cast<int64_t>(bytes.size()) - (1 << 20)}) {
-    TestFiles::TForcedFaults faults({.readFailsAfter = failAt});
+  const auto size = static_cast<int64_t>(bytes.size());
+  const struct {
+    const char* name;
+    MyFunc::FileIo::TFaultPlan plan;
+  } faults[] = {
+      {"a read fails in the second piece", {.readFailsAfter = int64_t{5} << 20}},
+      {"a read fails in the last piece", {.readFailsAfter = size - (1 << 20)}},
+      {"the estimate's first read fails", {.readAtFailsBeyond = 0}},
+      {"the estimate's read fails mid-file", {.readAtFailsBeyond = size / 2}},
+  };
+  for (const auto& f : faults) {
+    SCOPED_TRACE(f.name);
+    TestFiles::TForcedFaults forced(f.plan);
     EXPECT_EQ(kept.Open(U16(dir / "big.txt")), JwwGaibu::TOpenResult::Unreadable);
     kept.MojiCode = true;
-    EXPECT_EQ(JwwGaibu::TModelDiff::Of(before, kept), "") << failAt;
+    EXPECT_EQ(JwwGaibu::TModelDiff::Of(before, kept), "");
   }
 }
 

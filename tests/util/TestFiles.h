@@ -51,11 +51,19 @@ inline std::string Cp932Missing() {
 #endif
 }
 
+// A run in CI (CI set, and not to "false" or "0"): there a test that cannot do
+// what it is for fails instead of skipping.
+inline bool InCi() {
+  const char* v = std::getenv("CI");
+  return v && *v && std::string_view(v) != "false" && std::string_view(v) != "0";
+}
+
 // Where the locale is Japanese, code page 932 must be there: a missing one is a
-// fault, not a reason to skip. CI asks the same with JWW_REQUIRE_CP932=1.
+// fault, not a reason to skip. CI asks the same, and so does JWW_REQUIRE_CP932=1.
 inline bool Cp932Expected() {
   if (const char* v = std::getenv("JWW_REQUIRE_CP932"); v && *v && std::string_view(v) != "0")
     return true;
+  if (InCi()) return true;
 #ifdef _WIN32
   return PRIMARYLANGID(::GetSystemDefaultLangID()) == LANG_JAPANESE ||
          PRIMARYLANGID(::GetUserDefaultLangID()) == LANG_JAPANESE;
@@ -126,6 +134,13 @@ private:
 };
 
 } // namespace TestFiles
+
+// Skips the rest of the test, saying why; in CI, where every case must run, fails.
+#define JWW_SKIP_UNLESS_CI(why)                                                                    \
+  do {                                                                                             \
+    if (TestFiles::InCi()) FAIL() << (why) << ", and CI requires this case to run";                \
+    GTEST_SKIP() << (why);                                                                         \
+  } while (0)
 
 // The rest of the test runs only where code page 932 is the ANSI code page.
 // Elsewhere the test is skipped, and says why; where the locale is Japanese, or CI

@@ -15,6 +15,7 @@
 
 #include "Faults.h"
 #include "TestFiles.h"
+#include "Unprivileged.h"
 
 using MyFunc::TTextEncoding;
 using TestFiles::Fixture;
@@ -396,25 +397,54 @@ TEST(WriteTextFile, FailureKeepsTheOldFileAndLeavesNoTemporary) {
   EXPECT_FALSE(MyFunc::WriteTextFile(u"", lines, true));
   EXPECT_EQ(dir.Listing(), "folder;");
 
-  // A folder without write permission (root may write anyway: then it is no test).
-  TestFiles::WriteBytes(dir / "old.txt", "old");
-  if (!TestFiles::RunningAsRoot()) {
-#ifndef _WIN32
-    namespace fs = std::filesystem;
-    fs::permissions(dir.Path(),
-                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
-    EXPECT_FALSE(MyFunc::WriteTextFile(U16(dir / "old.txt"), lines, true));
-    fs::permissions(dir.Path(), fs::perms::owner_write, fs::perm_options::add);
-#endif
-  }
-  EXPECT_EQ(TestFiles::ReadBytes(dir / "old.txt"), "old");
-  EXPECT_EQ(dir.Listing(), "folder;old.txt;");
-
   // And a good write replaces the old file whole.
+  TestFiles::WriteBytes(dir / "old.txt", "old");
   ASSERT_TRUE(MyFunc::WriteTextFile(U16(dir / "old.txt"), lines, false));
   EXPECT_EQ(TestFiles::ReadBytes(dir / "old.txt"), "new\r\n");
   EXPECT_EQ(dir.Listing(), "folder;old.txt;");
+}
+
+// A folder without write permission, met as a user whom the permission bits bind
+// (as root, the case runs as nobody): the old file stays as it was, in both
+// encodings, and no temporary file is left.
+// A file without read permission, met as a user whom the permission bits bind:
+// the read fails, and says so.
+TEST(ReadTextFile, AFileWithoutReadPermissionIsNotRead) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the permission bits lock no file on Windows";
+#else
+  JWW_RUN_UNPRIVILEGED([] {
+    TestFiles::TScratchDir dir;
+    TestFiles::WriteBytes(dir / "locked.txt", "\xEF\xBB\xBFtext\r\n");
+    std::filesystem::permissions(dir / "locked.txt", std::filesystem::perms::owner_write);
+    ASSERT_FALSE(std::ifstream(dir / "locked.txt").is_open()) << "the file is readable";
+    std::u16string text = u"before";
+    TTextEncoding enc{};
+    EXPECT_FALSE(MyFunc::ReadTextFile(U16(dir / "locked.txt"), text, enc));
+  });
+#endif
+}
+
+TEST(WriteTextFile, AFolderWithoutWritePermissionKeepsTheOldFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the permission bits lock no folder on Windows";
+#else
+  JWW_RUN_UNPRIVILEGED([] {
+    namespace fs = std::filesystem;
+    TestFiles::TScratchDir dir;
+    TestFiles::WriteBytes(dir / "old.txt", "old");
+    fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    ASSERT_FALSE(std::ofstream(dir / "probe").is_open()) << "the folder is writable";
+    const Lines lines = {u"new"};
+    for (const bool utf8 : {true, false}) {
+      SCOPED_TRACE(utf8 ? "UTF-8" : "ANSI code page");
+      EXPECT_FALSE(MyFunc::WriteTextFile(U16(dir / "old.txt"), lines, utf8));
+      EXPECT_FALSE(MyFunc::WriteTextFile(U16(dir / "new.txt"), lines, utf8));
+      EXPECT_EQ(TestFiles::ReadBytes(dir / "old.txt"), "old");
+      EXPECT_EQ(dir.Listing(), "old.txt;");
+    }
+  });
+#endif
 }
 
 // Each step of the replacement failing, forced: replacing only keeps the old file

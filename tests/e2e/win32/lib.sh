@@ -95,10 +95,24 @@ e2e_prepare() {
   if [ $# -ge 2 ]; then cp "$2" "$E2E_SCRATCH/mojicircle.dat" || fail "cannot copy $2"; fi
 }
 
+# A Unix path as the Windows programs under Wine name it (drive Z: is the root).
+winpath() { printf 'Z:%s' "${1//\//\\}"; }
+
 # Starts the program inside a Wine desktop (which draws the frames as Windows
-# does) and waits until its dialog is shown.
+# does) and waits until its dialog is shown. The desktop reports no exit status:
+# with E2E_EXIT_STATUS (exit_status.exe) the program runs under it, which writes
+# the program's exit code into the scratch folder when the program ends, for
+# e2e_wait_exit to check.
 e2e_start() {
-  (cd "$E2E_SCRATCH" && exec wine explorer /desktop=e2e,800x600 mojicircle.exe) \
+  local command=(mojicircle.exe)
+  E2E_STATUS_FILE=
+  if [ -n "${E2E_EXIT_STATUS:-}" ]; then
+    E2E_STATUS_FILE="$E2E_LOGS/exit-status"
+    rm -f "$E2E_STATUS_FILE"
+    cp "$E2E_EXIT_STATUS" "$E2E_LOGS/exit_status.exe" || fail "cannot copy $E2E_EXIT_STATUS"
+    command=("$(winpath "$E2E_LOGS/exit_status.exe")" "$(winpath "$E2E_STATUS_FILE")" mojicircle.exe)
+  fi
+  (cd "$E2E_SCRATCH" && exec wine explorer /desktop=e2e,800x600 "${command[@]}") \
     >>"$E2E_LOGS/wine.log" 2>&1 &
   APP_PID=$!
   e2e_wait_windows 1 40 || fail "the dialog did not appear"
@@ -120,19 +134,42 @@ e2e_wait_windows() {
   return 1
 }
 
-# Waits until the program has ended, at most SECONDS seconds.
+# Waits until the program has ended, at most SECONDS seconds; then, with
+# E2E_EXIT_STATUS, it must have ended by itself with exit code 0, and Wine must
+# have reported no crash.
 e2e_wait_exit() {
   local tenths=$(($1 * 10)) i
   for i in $(seq "$tenths"); do
     if ! kill -0 "$APP_PID" 2>/dev/null; then
       wait "$APP_PID" 2>/dev/null
       APP_PID=
-  E2E_PREFIX=
+      E2E_PREFIX=
+      e2e_check_exit
       return 0
     fi
+    e2e_check_crash
     sleep 0.1
   done
   fail "the program did not end within $1 s"
+}
+
+# Wine writes "Unhandled page fault ..." or "Unhandled exception ..." when a
+# program crashes.
+e2e_check_crash() {
+  if grep -qi 'unhandled' "$E2E_LOGS/wine.log" 2>/dev/null; then
+    sed -n '1,12p' "$E2E_LOGS/wine.log" >&2
+    fail "Wine reported a crash of the program"
+  fi
+}
+
+e2e_check_exit() {
+  e2e_check_crash
+  [ -n "${E2E_STATUS_FILE:-}" ] || return 0
+  [ -f "$E2E_STATUS_FILE" ] || fail "the program left no exit status: it did not end by itself"
+  local status
+  status=$(tr -d '\r\n' <"$E2E_STATUS_FILE")
+  [ "$status" = 0 ] || fail "the program ended with exit code $status, not 0"
+  note "the program ended by itself with exit code 0"
 }
 
 e2e_running() { [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; }

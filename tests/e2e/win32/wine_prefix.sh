@@ -8,7 +8,21 @@ export WINEPREFIX="$OUT/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export LANG=ja_JP.UTF-8
-[ -f "$WINEPREFIX/.e2e-ready" ] && exit 0
+# A crash ends the program with its exception code and a report in the log,
+# instead of a dialog of Wine's that waits for a click (set once per prefix).
+no_crash_dialog() {
+  [ -f "$WINEPREFIX/.e2e-no-crash-dialog" ] && return 0
+  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+    >>"$OUT/wineboot.log" 2>&1 || { cat "$OUT/wineboot.log" >&2; exit 1; }
+  wineserver -w
+  touch "$WINEPREFIX/.e2e-no-crash-dialog"
+}
+if [ -f "$WINEPREFIX/.e2e-ready" ]; then
+  unset DISPLAY
+  trap 'wineserver -k 2>/dev/null' EXIT
+  no_crash_dialog
+  exit 0
+fi
 command -v wineboot >/dev/null || { echo "FAIL: wine is not installed" >&2; exit 1; }
 rm -rf "$WINEPREFIX"
 mkdir -p "$OUT"
@@ -17,4 +31,5 @@ trap 'wineserver -k 2>/dev/null' EXIT
 wineboot -i >"$OUT/wineboot.log" 2>&1 || { cat "$OUT/wineboot.log" >&2; exit 1; }
 wineserver -w
 [ -f "$WINEPREFIX/system.reg" ] || { echo "FAIL: wineboot made no prefix" >&2; exit 1; }
+no_crash_dialog
 touch "$WINEPREFIX/.e2e-ready"
