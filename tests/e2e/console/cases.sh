@@ -258,20 +258,37 @@ help_and_version)
   ;;
 
 no_exchange_file)
-  # No JWC_TEMP.TXT, or a folder of that name: whatever is asked, nothing is
-  # read or created and the exit status says so.
-  mkdir -p "$scratch/empty" "$scratch/dir/JWC_TEMP.TXT"
-  for d in "$scratch/empty" "$scratch/dir"; do
+  # No JWC_TEMP.TXT, or something of that name that is no file (a folder, a
+  # FIFO, a device): whatever is asked, nothing is read, created or waited for,
+  # and the exit status and the message say which.
+  mkdir -p "$scratch/empty" "$scratch/dir/JWC_TEMP.TXT" "$scratch/fifo" "$scratch/device"
+  mkfifo "$scratch/fifo/JWC_TEMP.TXT"
+  ln -s /dev/null "$scratch/device/JWC_TEMP.TXT"
+  while IFS='|' read -r name what; do
+    d="$scratch/$name"
+    if [ "$name" = empty ]; then
+      want="mojicircle: no exchange file $d/JWC_TEMP.TXT: the host writes it before it starts the tool; nothing was done"
+    else
+      want="mojicircle: $d/JWC_TEMP.TXT is $what, not the exchange file the host writes; nothing was done"
+    fi
     before=$(listing "$d")
     for how in --ok --cancel ""; do
-      run "$d" --radius 3 $how
+      # A run that waits on the FIFO is stopped, and fails, instead of hanging.
+      timeout 20 "$bin" --dir "$d" --radius 3 $how </dev/null >"$scratch/.out" 2>"$scratch/.err"
+      rc=$?
+      out=$(cat "$scratch/.out")
+      err=$(cat "$scratch/.err")
       [ $rc -eq 3 ] || fail "exit $rc with '$how' in $d"
-      [ "$err" = "mojicircle: no exchange file $d/JWC_TEMP.TXT: the host writes it before it starts the tool; nothing was done" ] ||
-        fail "message: $err"
+      [ "$err" = "$want" ] || fail "message: $err"
       [ -z "$out" ] || fail "output: $out"
       [ "$(listing "$d")" = "$before" ] || fail "files created with '$how' in $d"
     done
-  done
+  done <<'EOF'
+empty|
+dir|a folder
+fifo|a FIFO (named pipe)
+device|a device
+EOF
   # A settings file in place stays as it is.
   printf '%s' "${bom}10"$'\r\n' >"$scratch/empty/mojicircle.dat"
   run "$scratch/empty" --ok
