@@ -42,6 +42,12 @@ std::string Count(int32_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
+// A file that is there and holds nothing: what a failed write in place leaves.
+bool Emptied(const std::u16string& path) {
+  std::error_code ec;
+  return fs::file_size(fs::path(path), ec) == 0 && !ec;
+}
+
 // After a confirmed close: a settings file that could not be written, on stderr;
 // status becomes kExitSettingsWrite unless it tells of something worse.
 void ReportSettings(const TForm1& form, int& status) {
@@ -61,10 +67,13 @@ int ReportRun(const TForm1& form) {
   const bool written = r.exchange == JwwGaibu::TSaveResult::Written;
   if (!written) {
     Error(u"could not write " + exchange +
-          (r.exchange == JwwGaibu::TSaveResult::FailedKept
-               ? u" (no circles reach the host), nor remove it: the host will read what it holds"
-               : u" (no circles reach the host); it was removed, so that the host does not "
-                 u"read its own selection back as new entities"));
+          (r.exchange != JwwGaibu::TSaveResult::FailedKept
+               ? u" (no circles reach the host); it was removed, so that the host does not "
+                 u"read its own selection back as new entities"
+           : Emptied(exchange) ? u" (no circles reach the host), nor remove it; it was emptied, "
+                                 u"so the host draws nothing"
+                               : u" (no circles reach the host), nor remove it: the host will "
+                                 u"read what it holds"));
     status = kExitExchangeWrite;
   }
   ReportSettings(form, status);
