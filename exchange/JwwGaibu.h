@@ -275,7 +275,8 @@ enum class TSaveResult {
   FailedDeleted, // the lines could not be written, and no file is left at that path
                  // (it was deleted, or there was none)
   FailedKept,    // the lines could not be written, and the file at that path could
-                 // not be deleted either: the host will read whatever it holds
+                 // not be deleted either: it is empty when it was written in place,
+                 // as the host wrote it when it could not even be opened for that
 };
 
 class TJGdata {

@@ -38,11 +38,13 @@ TTextCircle TextCircle(const JwwGaibu::TJwwEntText& t, int32_t stp, int32_t tm1,
 
 void TForm1::RunGaibuProc() {
   if (!JG) return;
+  // Nothing is written over a file that could not be read.
+  Report.ran = !ExchangeUnread;
+  if (ExchangeUnread) return;
   GaibuCommands();
   Dialog.SetStatus(u"ファイル生成中です");
   // Written as SaveTempFile writes it; what became of the file is kept for the
   // front end.
-  Report.ran = true;
   Report.exchange = JG->Save(ExchangeFile());
 }
 
@@ -74,6 +76,7 @@ void TForm1::GaibuCommands() {
   pntIndex.Clear();
   Report.circles = 0;
   Report.centres = 0;
+  Report.skipped = 0;
   Report.utf8 = jg.MojiCode;
 
   // The counts, kept within the arrays that hold the records.
@@ -100,6 +103,12 @@ void TForm1::GaibuCommands() {
 }
 
 void TForm1::PutCircles(double x, double y, double r) {
+  // The host reads "INF" or "NAN" as 0: a circle not at a finite place, or of no
+  // finite radius, is not written, and its text is counted as skipped.
+  if (!std::isfinite(x) || !std::isfinite(y)) {
+    ++Report.skipped;
+    return;
+  }
   // Served already (within 1e-10 in x and in y): no further circles, whatever r.
   if (pntIndex.FindOrAdd(x, y)) return;
   ++pnn;
@@ -107,9 +116,17 @@ void TForm1::PutCircles(double x, double y, double r) {
   pnt[static_cast<size_t>(pnn) - 1] = T1pField{x, y, 0};
 
   const int32_t linesBefore = JG->t_MemN;
-  JG->S_Circle(x, y, r);
-  if (std::fabs(wr2) > 1e-10) JG->S_Circle(x, y, r + wr2);
-  if (std::fabs(wr3) > 1e-10 && std::fabs(wr2 - wr3) > 1e-10) JG->S_Circle(x, y, r + wr3);
+  bool skipped = false;
+  const auto circle = [&](double radius) {
+    if (std::isfinite(radius))
+      JG->S_Circle(x, y, radius);
+    else
+      skipped = true;
+  };
+  circle(r);
+  if (std::fabs(wr2) > 1e-10) circle(r + wr2);
+  if (std::fabs(wr3) > 1e-10 && std::fabs(wr2 - wr3) > 1e-10) circle(r + wr3);
+  if (skipped) ++Report.skipped;
   // S_Circle declines a radius of 1e-10 or less: count what reached the buffer.
   const int32_t written = JG->t_MemN - linesBefore;
   Report.circles += written;

@@ -12,6 +12,10 @@ namespace FormText {
 
 inline constexpr std::u16string_view kTitle = u"Kovex\uFF0D文字の中心位置に円を作図";
 inline constexpr std::u16string_view kRadiusMessage = u"半径値を入力して下さい";
+// The status text when JWC_TEMP.TXT is there but could not be read: OK then
+// leaves it as the host wrote it, and the host draws nothing.
+inline constexpr std::u16string_view kUnreadableStatus =
+    u"JWC_TEMP.TXTを読み込めません（OKでも作図しません）";
 
 // ComboBox3, filled at design time with index 0 selected.
 inline constexpr std::array<std::u16string_view, 5> kRoundingItems = {u"1", u"0.1", u"0.01",

@@ -69,7 +69,7 @@ void TForm1::FormShow() {
   OKflag = false;
 
   JG = std::make_unique<JwwGaibu::TJGdata>();
-  JG->OpenTempFile(ExchangeFile());
+  ExchangeUnread = JG->Open(ExchangeFile()) == JwwGaibu::TOpenResult::Unreadable;
   JG->S_Init();
 
   Dialog.ListSelect(TListId::LineColour, -1);
@@ -95,7 +95,7 @@ void TForm1::FormShow() {
   counts += IntToText(JG->EntTextN);
   counts += u"\u3000寸法図形：";
   counts += IntToText(JG->EntDimN);
-  Dialog.SetStatus(counts);
+  Dialog.SetStatus(ExchangeUnread ? std::u16string(FormText::kUnreadableStatus) : counts);
 }
 
 void TForm1::Button1Click() {

@@ -24,6 +24,7 @@ struct TRunReport {
   bool ran = false;    // the circle run took place
   int32_t circles = 0; // circle commands written
   int32_t centres = 0; // centres that received at least one circle
+  int32_t skipped = 0; // texts with a circle not written: its centre or radius is not finite
   bool utf8 = false;   // the exchange file's encoding: UTF-8 with the mark, else ANSI
   // What became of the exchange file.
   JwwGaibu::TSaveResult exchange = JwwGaibu::TSaveResult::FailedDeleted;
@@ -53,6 +54,10 @@ public:
 
   // Filled by the confirmed close; untouched by a cancelled one.
   TRunReport Report;
+  // FormShow found the exchange file but could not read it (no permission, a read
+  // error part-way): the dialog says so, and OK leaves the file as it is, so that
+  // the host draws nothing rather than read back the commands of an empty run.
+  bool ExchangeUnread = false;
 
   void OpenDatFile();
   void SaveDatFile();

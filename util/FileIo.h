@@ -23,12 +23,15 @@ struct TFaultPlan {
   bool inPlaceOpenFails = false;       // the target cannot be opened for writing in place
   int64_t inPlaceWriteFailsAfter = -1; // writing the target in place fails beyond this many bytes
   bool deleteFails = false;            // DeleteFileSafe cannot delete the file
+  // Writing the temporary file stops for good beyond this many bytes, so that a
+  // test can kill the process in the middle of a replacement (POSIX).
+  int64_t tempWritePausesAfter = -1;
 };
 TFaultPlan& Faults();
 
-// A file opened for reading (a folder does not open), read front to back in
-// pieces, or anywhere. Others may change the file meanwhile; the reader then sees
-// whatever is there when it reads.
+// A regular file opened for reading (a folder, a FIFO or a device does not
+// open), read front to back in pieces, or anywhere. Others may change the file meanwhile; the
+// reader then sees whatever is there when it reads.
 class TFileReader {
 public:
   explicit TFileReader(std::u16string_view path);
@@ -58,7 +61,10 @@ private:
 bool ReadAll(std::u16string_view path, TByteBuffer& bytes);
 
 // Replaces a file whole: the bytes go to a new temporary file in the target's
-// folder, which Commit renames over the target. A writer that is destroyed
+// folder ("<target>.jwwtmp-<pid>-<n>"), which Commit renames over the target.
+// Temporary files of the same target that a killed process left behind are
+// removed first; on POSIX, SIGTERM, SIGINT and SIGHUP during the write remove
+// the temporary file before the signal ends the process. A writer that is destroyed
 // without a successful Commit removes its temporary file, so the target stays
 // as it was.
 class TReplaceWriter {
@@ -82,8 +88,10 @@ private:
 // missing), its old content is dropped, and the bytes go into it. This is the way
 // out when a replacement cannot be made beside the target (a folder where files
 // may be changed but not created, a file another program holds open without
-// allowing its deletion). A failure part-way leaves the target holding part of
-// the bytes.
+// allowing its deletion). A write that fails part-way, or a writer destroyed
+// without a successful Commit, leaves the target empty (the host reads no
+// commands from it), never holding part of the bytes. Only a kill during the
+// write can leave a part.
 class TInPlaceWriter {
 public:
   explicit TInPlaceWriter(std::u16string_view path);

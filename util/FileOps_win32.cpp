@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <string>
+#include <string_view>
 
 #include "FileIo.h"
 #include "MyFunc.h"
@@ -38,7 +39,94 @@ bool WriteAllHandle(HANDLE h, const char* p, size_t n, int64_t& written, int64_t
   return !forced;
 }
 
+// --- temporary files of a replacement ---------------------------------------
+//
+// A temporary file is named "<target>.jwwtmp-<pid>-<n>": the target's own name,
+// a mark no other program uses, and the process that writes it. A process that
+// is killed while it writes leaves it behind; the next replacement of the same
+// target removes it once that process is gone.
+
+constexpr wchar_t kTempMark[] = L".jwwtmp-";
+
+// The process id in a name "<base>.jwwtmp-<pid>-<n>", or 0 when the name is not
+// one of ours for that base.
+DWORD TempOwner(std::wstring_view name, std::wstring_view base) {
+  const size_t mark = sizeof kTempMark / sizeof kTempMark[0] - 1;
+  if (name.size() <= base.size() + mark) return 0;
+  // Windows compares names without regard to case; the names we make keep it.
+  if (name.substr(0, base.size()) != base) return 0;
+  name.remove_prefix(base.size());
+  if (name.substr(0, mark) != kTempMark) return 0;
+  name.remove_prefix(mark);
+  const size_t dash = name.find(L'-');
+  if (dash == 0 || dash == std::wstring_view::npos || dash > 10 || dash + 1 == name.size())
+    return 0;
+  for (size_t i = 0; i < name.size(); ++i)
+    if (i != dash && (name[i] < L'0' || name[i] > L'9')) return 0;
+  unsigned long long pid = 0;
+  for (size_t i = 0; i < dash; ++i) pid = pid * 10 + static_cast<unsigned>(name[i] - L'0');
+  return pid > 0 && pid <= 0xFFFFFFFFull ? static_cast<DWORD>(pid) : 0;
+}
+
+// Whether the process with this id has ended (or never was).
+bool ProcessGone(DWORD pid) {
+  const HANDLE h = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+  if (!h) return ::GetLastError() == ERROR_INVALID_PARAMETER;
+  DWORD code = 0;
+  const bool ended = ::GetExitCodeProcess(h, &code) && code != STILL_ACTIVE;
+  ::CloseHandle(h);
+  return ended;
+}
+
+// Removes the temporary files that replacements of target left behind when their
+// process was killed: ours by name, and the process that wrote them is gone.
+void RemoveStaleTemps(const std::wstring& target) {
+  const size_t sep = target.find_last_of(L"\\/:");
+  const std::wstring folder = sep == std::wstring::npos ? L"" : target.substr(0, sep + 1);
+  const std::wstring base = sep == std::wstring::npos ? target : target.substr(sep + 1);
+  WIN32_FIND_DATAW found;
+  const HANDLE find = ::FindFirstFileW((target + kTempMark + L"*").c_str(), &found);
+  if (find == INVALID_HANDLE_VALUE) return;
+  const DWORD self = ::GetCurrentProcessId();
+  do {
+    if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
+      continue;
+    const DWORD owner = TempOwner(found.cFileName, base);
+    if (owner == 0 || owner == self || !ProcessGone(owner)) continue;
+    ::DeleteFileW((folder + found.cFileName).c_str());
+  } while (::FindNextFileW(find, &found));
+  ::FindClose(find);
+}
+
 } // namespace
+
+TPathKind PathKind(std::u16string_view fn) {
+  try {
+    std::wstring p;
+    if (!NativePath(fn, p)) return TPathKind::Missing;
+    const DWORD a = ::GetFileAttributesW(p.c_str());
+    if (a == INVALID_FILE_ATTRIBUTES) {
+      const DWORD error = ::GetLastError();
+      return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? TPathKind::Missing
+                                                                            : TPathKind::Other;
+    }
+    if (a & FILE_ATTRIBUTE_DIRECTORY) return TPathKind::Folder;
+    // A device name (NUL, CON, COM1) or a pipe shows itself by the type of what
+    // opens; opened without access, nothing is read or waited for.
+    const HANDLE h =
+        ::CreateFileW(p.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return TPathKind::File; // held by another program
+    const DWORD type = ::GetFileType(h);
+    ::CloseHandle(h);
+    if (type == FILE_TYPE_DISK) return TPathKind::File;
+    if (type == FILE_TYPE_CHAR) return TPathKind::Device;
+    if (type == FILE_TYPE_PIPE) return TPathKind::Fifo;
+    return TPathKind::Other;
+  } catch (...) {
+    return TPathKind::Other;
+  }
+}
 
 bool FileExistsSafe(std::u16string_view fn) {
   try {
@@ -86,6 +174,11 @@ TFileReader::TFileReader(std::u16string_view path) : impl_(std::make_unique<TImp
       ::CreateFileW(p.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                     nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (h == INVALID_HANDLE_VALUE) return;
+  // A device or a pipe is no file to read.
+  if (::GetFileType(h) != FILE_TYPE_DISK) {
+    ::CloseHandle(h);
+    return;
+  }
   impl_->h = h;
   LARGE_INTEGER size;
   if (::GetFileSizeEx(h, &size) && size.QuadPart > 0) impl_->size = size.QuadPart;
@@ -126,8 +219,9 @@ TReplaceWriter::TReplaceWriter(std::u16string_view path) {
     // A fresh name beside the target: the move stays within one volume.
     static std::atomic<unsigned> counter{0};
     if (Faults().tempCreateFails) return;
+    RemoveStaleTemps(impl->target);
     for (int attempt = 0; attempt < 100 && impl->h == INVALID_HANDLE_VALUE; ++attempt) {
-      impl->temp = impl->target + L".tmp" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
+      impl->temp = impl->target + kTempMark + std::to_wstring(::GetCurrentProcessId()) + L"-" +
                    std::to_wstring(counter.fetch_add(1));
       impl->h = ::CreateFileW(impl->temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -195,7 +289,7 @@ TInPlaceWriter::TInPlaceWriter(std::u16string_view path) {
     const HANDLE h = ::CreateFileW(p.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return;
-    if (!::SetEndOfFile(h)) {
+    if (::GetFileType(h) != FILE_TYPE_DISK || !::SetEndOfFile(h)) {
       ::CloseHandle(h);
       return;
     }
@@ -211,8 +305,21 @@ TInPlaceWriter::TInPlaceWriter(std::u16string_view path) {
   }
 }
 
+namespace {
+
+// The host must never read part of an answer: a write that did not end well
+// leaves the file empty, which the host reads as no commands.
+void Empty(HANDLE h) {
+  LARGE_INTEGER start{};
+  if (::SetFilePointerEx(h, start, nullptr, FILE_BEGIN)) (void)::SetEndOfFile(h);
+}
+
+} // namespace
+
 TInPlaceWriter::~TInPlaceWriter() {
-  if (impl_ && impl_->h != INVALID_HANDLE_VALUE) ::CloseHandle(impl_->h);
+  if (!impl_ || impl_->h == INVALID_HANDLE_VALUE) return;
+  Empty(impl_->h); // not committed
+  ::CloseHandle(impl_->h);
 }
 
 bool TInPlaceWriter::Ok() const {
@@ -222,8 +329,10 @@ bool TInPlaceWriter::Ok() const {
 bool TInPlaceWriter::Write(std::string_view bytes) {
   if (!Ok()) return false;
   if (!WriteAllHandle(impl_->h, bytes.data(), bytes.size(), impl_->written,
-                      Faults().inPlaceWriteFailsAfter))
+                      Faults().inPlaceWriteFailsAfter)) {
     impl_->failed = true;
+    Empty(impl_->h);
+  }
   return !impl_->failed;
 }
 

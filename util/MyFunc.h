@@ -59,6 +59,20 @@ bool FileExistsSafe(std::u16string_view fn);
 bool PathExists(std::u16string_view fn);
 // False for an empty name or a failed deletion; never throws.
 bool DeleteFileSafe(std::u16string_view fn);
+// What a name stands for, asked without opening it: opening a FIFO would wait
+// for a writer, a device may never end. Links are followed. Never throws.
+enum class TPathKind {
+  Missing, // nothing of that name, or an empty name
+  File,    // a regular file
+  Folder,
+  Fifo,
+  Device,
+  Other, // a socket, a link that leads nowhere, a name that cannot be looked at
+};
+TPathKind PathKind(std::u16string_view fn);
+// The kind in words for a message ("a folder", "a FIFO (named pipe)"); empty
+// for Missing and File.
+const char* PathKindWords(TPathKind kind);
 // True while the Escape key is held down (always false without a window system).
 bool EscPressed();
 // The full path of the running program's file; empty when the system cannot tell

@@ -77,7 +77,8 @@ std::vector<std::u16string> SplitLines(std::u16string_view text);
 enum class TWriteMode {
   ReplaceOnly,      // fail; the previous file at path, if any, is as it was
   ReplaceOrInPlace, // write path itself instead; when that fails too, the file at
-                    // path may be as it was, emptied, or hold part of the text
+                    // path is as it was (it could not be opened) or empty, never
+                    // part of the text
 };
 
 // Writes every line followed by CR LF, as UTF-8 with the mark (utf8Bom) or in the

@@ -149,6 +149,64 @@ TEST(RunGaibuProc, ACentreBlocksLaterTextsEvenWithoutACircle) {
   EXPECT_EQ(t.form.Report.centres, 1);
 }
 
+// The host reads "INF" and "NAN" as 0, so a circle there would land at the wrong
+// place: a text whose centre or radius is not finite gets no circle, is counted
+// as skipped, and blocks no other centre; the finite ones around it are drawn.
+TEST(RunGaibuProc, WritesNoCircleThatIsNotFinite) {
+  const double inf = HUGE_VAL, nan = std::nan("");
+  struct TCase {
+    const char* name;
+    TJwwEntText text;
+    int32_t stp;
+    double r1, r2;
+    std::vector<std::u16string> circles; // the dimension text's at (102, 2) included
+    int32_t skipped;
+  };
+  const std::u16string fixed = u"ci 102 2 5", enclosing = u"ci 102 2 2.82842712474619";
+  const TCase cases[] = {
+      {"x beyond the doubles", Text(u"AB", 1e308, 0, 1, 0, 1e308, 4, 0), 0, 5, 0, {fixed}, 1},
+      {"start point infinite", Text(u"AB", -inf, 0, 1, 0, 4, 4, 0), 0, 5, 0, {fixed}, 1},
+      {"start point NaN", Text(u"AB", 0, nan, 1, 0, 4, 4, 0), 0, 5, 0, {fixed}, 1},
+      {"enclosing radius infinite", Text(u"AB", 0, 10, 1, 0, 4, inf, 0), 1, 5, 0, {enclosing}, 1},
+      {"enclosing radius beyond the doubles",
+       Text(u"AB", 0, 10, 1, 0, 4, 1.7e308, 0),
+       1,
+       5,
+       0,
+       {enclosing},
+       1},
+      // The first circle of each text is finite, the second is not: both texts count.
+      {"increment beyond the doubles",
+       Text(u"AB", 0, 10, 1, 0, 4, 4, 0),
+       0,
+       1e308,
+       1.7e308,
+       {u"ci 2 12 1E308", u"ci 102 2 1E308"},
+       2},
+      {"a large finite circle is drawn",
+       Text(u"AB", 1e300, 0, 1, 0, 4, 4, 0),
+       0,
+       5,
+       0,
+       {u"ci 1E300 2 5", fixed},
+       0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRun t;
+    t.form.stp = c.stp;
+    t.form.tm1 = -1;
+    t.form.r1 = c.r1;
+    t.form.r2 = c.r2;
+    t.AddText(c.text);
+    t.AddDimText(Text(u"AB", 100, 0, 1, 0, 4, 4, 0)); // centre (102, 2)
+    t.form.RunGaibuProc();
+    EXPECT_EQ(t.Circles(), c.circles);
+    EXPECT_EQ(t.form.Report.skipped, c.skipped);
+    EXPECT_EQ(t.form.Report.circles, static_cast<int32_t>(c.circles.size()));
+  }
+}
+
 struct TIncrementCase {
   const char* name;
   double r2, r3;

@@ -14,6 +14,7 @@
 
 #include "FakeDialog.h"
 #include "Unit1.h"
+#include "util/Faults.h"
 
 namespace {
 
@@ -297,6 +298,72 @@ TEST(FormClose, CancelLeavesBothFilesAsTheyWere) {
     EXPECT_EQ(ReadBytes(t.Dat()), dat);
     EXPECT_EQ(ReadBytes(t.Temp()), temp);
   }
+}
+
+// An exchange file whose read fails, at its first byte, part-way through its
+// first piece, in a later piece or at its very end, in UTF-8 and in code page
+// 932: the dialog opens and says so, and OK leaves the file byte for byte as the
+// host wrote it (the host then draws nothing) instead of replacing it with the
+// commands of an empty run. The settings are still kept.
+TEST(FormClose, AnExchangeFileThatCannotBeReadIsLeftAsItIs) {
+  std::string utf8 = kBom + "lg0 1\r\n";
+  std::string cp932 = "lg0 1\r\n";
+  // More than one piece of the reader: 400,000 texts of about 20 bytes.
+  for (int i = 0; i < 400000; ++i) {
+    const std::string n = std::to_string(i);
+    utf8 += "ch " + n + " 0 1 0 \xE6\x96\x87\r\n"; // 文
+    cp932 += "ch " + n + " 0 1 0 \x95\xB6\r\n";    // 文
+  }
+  struct TCase {
+    const char* name;
+    const std::string* bytes;
+    int64_t failAfter;
+  };
+  const TCase cases[] = {
+      {"UTF-8, at the first byte", &utf8, 0},
+      {"UTF-8, in the first piece", &utf8, 1000},
+      {"UTF-8, in a later piece", &utf8, int64_t{6} << 20},
+      {"UTF-8, at the last byte", &utf8, static_cast<int64_t>(utf8.size()) - 1},
+      {"code page 932, at the first byte", &cp932, 0},
+      {"code page 932, in the first piece", &cp932, 77777},
+      {"code page 932, in a later piece", &cp932, int64_t{5} << 20},
+      {"code page 932, at the last byte", &cp932, static_cast<int64_t>(cp932.size()) - 1},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TToolFolder t;
+    WriteBytes(t.Temp(), *c.bytes);
+    {
+      MyFunc::FileIo::TFaultPlan plan;
+      plan.readFailsAfter = c.failAfter;
+      TestFiles::TForcedFaults faults(plan);
+      t.form.FormShow();
+    }
+    EXPECT_TRUE(t.form.ExchangeUnread);
+    ASSERT_FALSE(t.dialog.statuses.empty());
+    EXPECT_EQ(t.dialog.statuses.back(), FormText::kUnreadableStatus);
+    EXPECT_EQ(t.form.JG->EntTextN, 0); // no line of a file read in part
+    t.dialog.Edit(TEditId::Radius) = u"3";
+    t.form.Button1Click();
+    t.form.FormClose();
+    EXPECT_FALSE(t.form.Report.ran);
+    EXPECT_TRUE(ReadBytes(t.Temp()) == *c.bytes) << "the exchange file was changed";
+    EXPECT_TRUE(t.form.Report.settingsWritten);
+    for (const auto& e : std::filesystem::directory_iterator(t.dir.path)) { // nothing else
+      const std::string name = e.path().filename().string();
+      EXPECT_TRUE(name == "mojicircle.dat" || name == "JWC_TEMP.TXT") << name;
+    }
+  }
+  // The same file read whole: the counts, and OK writes the circles.
+  TToolFolder t;
+  WriteBytes(t.Temp(), cp932);
+  t.form.FormShow();
+  EXPECT_FALSE(t.form.ExchangeUnread);
+  EXPECT_EQ(t.dialog.statuses.back(), u"文字：400000\u3000寸法図形：0");
+  t.form.Button1Click();
+  t.form.FormClose();
+  EXPECT_TRUE(t.form.Report.ran);
+  EXPECT_EQ(t.form.Report.circles, 400000);
 }
 
 TEST(FormClose, AFailedCheckThenCancelWritesNothing) {

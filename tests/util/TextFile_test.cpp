@@ -449,8 +449,8 @@ TEST(WriteTextFile, AFolderWithoutWritePermissionKeepsTheOldFile) {
 
 // Each step of the replacement failing, forced: replacing only keeps the old file
 // as it was; replacing or writing in place writes the file itself instead, and
-// when that fails too leaves what the in-place write got to. Never a temporary
-// file left behind.
+// when that fails too empties it: the host never reads part of the lines. Never
+// a temporary file left behind.
 TEST(WriteTextFile, EachFailingStepInBothModes) {
   using MyFunc::TWriteMode;
   using MyFunc::FileIo::TFaultPlan;
@@ -478,7 +478,7 @@ TEST(WriteTextFile, EachFailingStepInBothModes) {
          p.renameFails = true;
          p.inPlaceWriteFailsAfter = 2;
        },
-       "old", "ne"},
+       "old", ""},
   };
   TestFiles::TScratchDir dir;
   const Lines lines = {u"new"};

@@ -32,9 +32,11 @@ enum TExitStatus : int {
   kExitNoRadius = 1,      // OK with the fixed radius and no radius: nothing written;
                           // also a preview picture that cannot be written
   kExitUsage = 2,         // a flag or its value is wrong: nothing read or written
-  kExitNoExchange = 3,    // no JWC_TEMP.TXT in the folder: nothing read or written
+  kExitNoExchange = 3,    // no JWC_TEMP.TXT in the folder (or a folder, FIFO or device
+                          // of that name): nothing read or written
   kExitExchangeWrite = 4, // JWC_TEMP.TXT could not be written
   kExitSettingsWrite = 5, // the circles were written, the settings file could not be
+  kExitExchangeRead = 6,  // JWC_TEMP.TXT could not be read: it was left as it is
 };
 
 extern const char kUsage[];

@@ -42,6 +42,22 @@ std::string Count(int32_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
+// A file that is there and holds nothing: what a failed write in place leaves.
+bool Emptied(const std::u16string& path) {
+  std::error_code ec;
+  return fs::file_size(fs::path(path), ec) == 0 && !ec;
+}
+
+// After a confirmed close: a settings file that could not be written, on stderr;
+// status becomes kExitSettingsWrite unless it tells of something worse.
+void ReportSettings(const TForm1& form, int& status) {
+  if (!form.OKflag || form.Report.settingsWritten) return;
+  Error(u"could not write the settings file " + form.DatFile +
+        (MyFunc::FileExistsSafe(form.DatFile) ? u"; it keeps the settings of an earlier run"
+                                              : u"; the next start uses the default settings"));
+  if (status == kExitDone) status = kExitSettingsWrite;
+}
+
 // After a confirmed close: the closing line on stdout, or what could not be
 // written on stderr; returns the exit status.
 int ReportRun(const TForm1& form) {
@@ -51,26 +67,31 @@ int ReportRun(const TForm1& form) {
   const bool written = r.exchange == JwwGaibu::TSaveResult::Written;
   if (!written) {
     Error(u"could not write " + exchange +
-          (r.exchange == JwwGaibu::TSaveResult::FailedKept
-               ? u" (no circles reach the host), nor remove it: the host will read what it holds"
-               : u" (no circles reach the host); it was removed, so that the host does not "
-                 u"read its own selection back as new entities"));
+          (r.exchange != JwwGaibu::TSaveResult::FailedKept
+               ? u" (no circles reach the host); it was removed, so that the host does not "
+                 u"read its own selection back as new entities"
+           : Emptied(exchange) ? u" (no circles reach the host), nor remove it; it was emptied, "
+                                 u"so the host draws nothing"
+                               : u" (no circles reach the host), nor remove it: the host will "
+                                 u"read what it holds"));
     status = kExitExchangeWrite;
   }
-  if (!r.settingsWritten) {
-    Error(u"could not write the settings file " + form.DatFile +
-          (MyFunc::FileExistsSafe(form.DatFile) ? u"; it keeps the settings of an earlier run"
-                                                : u"; the next start uses the default settings"));
-    if (status == kExitDone) status = kExitSettingsWrite;
-  }
+  ReportSettings(form, status);
   if (written) {
     std::fputs(("wrote " + Count(r.circles, "circle", "circles") + " at " +
                 Count(r.centres, "centre", "centres") + " into ")
                    .c_str(),
                stdout);
     WriteUtf8(stdout, exchange);
-    std::fputs(r.utf8 ? " (UTF-8 with byte-order mark)\n" : " (Shift_JIS, code page 932)\n",
-               stdout);
+    std::fputs(r.utf8 ? " (UTF-8 with byte-order mark)" : " (Shift_JIS, code page 932)", stdout);
+    // Without skipped texts the line stays as scripts know it.
+    if (r.skipped > 0)
+      std::fputs(("; " + Count(r.skipped, "text", "texts") +
+                  " skipped: " + (r.skipped == 1 ? "its circle is" : "their circles are") +
+                  " not at a finite place or of a finite radius")
+                     .c_str(),
+                 stdout);
+    std::fputs("\n", stdout);
   }
   std::fflush(stdout);
   return status;
@@ -235,9 +256,16 @@ int main(int argc, char** argv) {
   // dialog, so that neither file is created.
   const std::u16string exchange =
       programPath.substr(0, programPath.find_last_of(u'/') + 1) + u"JWC_TEMP.TXT";
-  if (!MyFunc::FileExistsSafe(exchange)) {
+  const MyFunc::TPathKind kind = MyFunc::PathKind(exchange);
+  if (kind == MyFunc::TPathKind::Missing) {
     Error(u"no exchange file " + exchange +
           u": the host writes it before it starts the tool; nothing was done");
+    return kExitNoExchange;
+  }
+  // Checked before anything opens it: a FIFO would keep the tool waiting.
+  if (kind != MyFunc::TPathKind::File) {
+    Error(exchange + u" is " + Utf8ToUtf16(MyFunc::PathKindWords(kind)) +
+          u", not the exchange file the host writes; nothing was done");
     return kExitNoExchange;
   }
 
@@ -271,6 +299,15 @@ int main(int argc, char** argv) {
   }
   form.FormClose();
   dialog.EndStatusLine();
-  if (form.Report.ran) status = ReportRun(form);
+  if (form.ExchangeUnread) {
+    // Nothing was written over it: the host finds its own file and draws nothing.
+    Error(u"could not read " + exchange +
+          u" (no read permission, or a read error); it was left as it is, so the host draws "
+          u"nothing");
+    status = kExitExchangeRead;
+    ReportSettings(form, status);
+  } else if (form.Report.ran) {
+    status = ReportRun(form);
+  }
   return status;
 }

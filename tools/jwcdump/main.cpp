@@ -7,6 +7,7 @@
 
 #include "JwwGaibu.h"
 #include "ModelJson.h"
+#include "MyFunc.h"
 #include "TextFile.h"
 
 namespace {
@@ -20,7 +21,8 @@ constexpr const char* kHelp =
     "\"writer\" is the writer state after reading. Numbers are printed in the shortest\n"
     "form that reads back to the same value, a non-finite one as \"NaN\", \"Infinity\"\n"
     "or \"-Infinity\". Strings keep every UTF-16 unit: a lone surrogate is a \\uXXXX\n"
-    "escape. A file that cannot be read prints the model's defaults. Exit status 0.\n";
+    "escape. A file that cannot be read prints the model's defaults. Exit status 0;\n"
+    "1 when FILE is a folder, a FIFO or a device (refused without reading it).\n";
 
 } // namespace
 
@@ -36,6 +38,12 @@ int main(int argc, char** argv) {
   if (argc != 2) {
     std::fputs(kHelp, stderr);
     return 2;
+  }
+  // Asked before anything opens it: opening a FIFO would wait for a writer.
+  const MyFunc::TPathKind kind = MyFunc::PathKind(MyFunc::Utf8ToUtf16(argv[1]));
+  if (kind != MyFunc::TPathKind::File && kind != MyFunc::TPathKind::Missing) {
+    std::fprintf(stderr, "jwcdump: %s is %s, not a file\n", argv[1], MyFunc::PathKindWords(kind));
+    return 1;
   }
   try {
     JwwGaibu::TJGdata jg;

@@ -104,6 +104,13 @@ std::string Parse(int argc, char** argv, TArgs& a) {
 
 // Reads path into jg; false (with a message) when it cannot be read as a file.
 bool Read(const std::string& path, JwwGaibu::TJGdata& jg) {
+  // Asked before anything opens it: opening a FIFO would wait for a writer.
+  const MyFunc::TPathKind kind = MyFunc::PathKind(MyFunc::Utf8ToUtf16(path));
+  if (kind != MyFunc::TPathKind::File && kind != MyFunc::TPathKind::Missing) {
+    std::fprintf(stderr, "jwcview: cannot read %s: it is %s, not a file\n", path.c_str(),
+                 MyFunc::PathKindWords(kind));
+    return false;
+  }
   FILE* f = std::fopen(path.c_str(), "rb");
   const int error = errno;
   if (!f || !MyFunc::FileExistsSafe(MyFunc::Utf8ToUtf16(path))) {

@@ -50,6 +50,49 @@ many_texts() { # N
   for i in $(seq "$1"); do printf 'ch %d 0 1 0 A\r\n' "$i"; done
 }
 
+# A case that cannot run here fails when CI is set, and is skipped elsewhere.
+cannot_run() {
+  [ -z "${CI:-}" ] || fail "cannot run here: $*"
+  echo "SKIP [$case_name]: $*"
+  exit 77
+}
+
+# Runs a command as a user without privileges: root reads files without read
+# permission and writes into folders without write permission, so as root the
+# command runs as nobody. Call need_unprivileged first.
+unprivileged() {
+  if [ "$(id -u)" -ne 0 ]; then
+    "$@"
+  elif command -v runuser >/dev/null; then
+    runuser -u nobody -- "$@"
+  else
+    setpriv --reuid=nobody --regid=nogroup --clear-groups -- "$@"
+  fi
+}
+need_unprivileged() {
+  if [ "$(id -u)" -eq 0 ] && ! command -v runuser >/dev/null && ! command -v setpriv >/dev/null; then
+    cannot_run "root, and neither runuser nor setpriv to become nobody"
+  fi
+  chmod 755 "$scratch"
+  unprivileged "$bin" --version >/dev/null 2>&1 || cannot_run "the program cannot run as nobody: $bin"
+}
+
+# The bytes of a file, for a comparison after it could not be read.
+same_file() { cmp -s "$1" "$2" || fail "$1 changed: $(od -c "$1" | head -5)"; }
+
+# A selection of N texts of one Japanese letter, as the host writes it: UTF-8
+# with the mark (utf8) or code page 932 without it (cp932).
+japanese_texts() { # ENCODING N
+  if [ "$1" = utf8 ]; then
+    printf '\xEF\xBB\xBF'
+    awk -v n="$2" 'BEGIN { printf "lg0 1\r\n"; for (i = 1; i <= n; i++) printf "ch %d 0 1 0 @@\r\n", i }' |
+      LC_ALL=C sed 's/@@/\xE6\x96\x87/'
+  else
+    awk -v n="$2" 'BEGIN { printf "lg0 1\r\n"; for (i = 1; i <= n; i++) printf "ch %d 0 1 0 @@\r\n", i }' |
+      LC_ALL=C sed 's/@@/\x95\xB6/'
+  fi
+}
+
 expect_file() { # FILE EXPECTED-BYTES
   [ -f "$1" ] || fail "$1 missing"
   local got
@@ -169,15 +212,148 @@ unreadable_exchange_file)
   run "$scratch/bin" --ok
   [ $rc -eq 0 ] || fail "exit $rc"
   expect_file "$scratch/bin/JWC_TEMP.TXT" "$(crlf lg0 ly0 lc1 lt1)"
-  # A file without read permission (only where permissions hold).
-  mkdir -p "$scratch/locked"
-  cp "$fixtures/basic/JWC_TEMP.TXT" "$scratch/locked/"
-  chmod 000 "$scratch/locked/JWC_TEMP.TXT"
-  if ! cat "$scratch/locked/JWC_TEMP.TXT" >/dev/null 2>&1; then
-    run "$scratch/locked"
-    [ $rc -eq 0 ] || fail "exit $rc"
-    [[ $out == *"文字：0　寸法図形：0"* ]] || fail "state: $out"
-  fi
+  # A file without read permission, run by a user without privileges, in a folder
+  # that user may write (so that nothing but the tool keeps the file as it is):
+  # the dialog says the file could not be read, OK leaves it byte for byte (the
+  # host then draws nothing), the exit status says so. UTF-8 and code page 932.
+  need_unprivileged
+  for fixture in basic scale100; do
+    d="$scratch/locked-$fixture"
+    mkdir -p "$d"
+    cp "$fixtures/$fixture/JWC_TEMP.TXT" "$d/"
+    cp "$d/JWC_TEMP.TXT" "$scratch/orig"
+    chmod 000 "$d/JWC_TEMP.TXT"
+    [ "$(id -u)" -ne 0 ] || chown nobody "$d"
+    for how in --ok ""; do
+      unprivileged "$bin" --dir "$d" --radius 3 $how </dev/null >"$scratch/.out" 2>"$scratch/.err"
+      rc=$?
+      out=$(cat "$scratch/.out")
+      err=$(cat "$scratch/.err")
+      [ $rc -eq 6 ] || fail "exit $rc with '$how' for $fixture: $err"
+      [[ $err == *"mojicircle: could not read $d/JWC_TEMP.TXT (no read permission, or a read error); it was left as it is, so the host draws nothing" ]] ||
+        fail "message: $err"
+      if [ -z "$how" ]; then
+        [[ $out == *"JWC_TEMP.TXTを読み込めません（OKでも作図しません）"* ]] || fail "state: $out"
+      else
+        [[ $err == *"JWC_TEMP.TXTを読み込めません（OKでも作図しません）"* ]] || fail "status: $err"
+        [ -z "$out" ] || fail "closing line: $out"
+      fi
+      chmod 600 "$d/JWC_TEMP.TXT"
+      same_file "$d/JWC_TEMP.TXT" "$scratch/orig"
+      chmod 000 "$d/JWC_TEMP.TXT"
+    done
+    # OK kept the settings; nothing else was made.
+    [ "$(ls "$d")" = "$(printf 'JWC_TEMP.TXT\nmojicircle.dat')" ] || fail "left behind: $(ls "$d")"
+  done
+  ;;
+
+read_fails_part_way)
+  # Reads of the exchange file fail with EIO from some byte on, through a
+  # preloaded shim: at the first byte, in the reader's first piece, in a later
+  # piece and at the last byte, in UTF-8 and in code page 932. The file is left
+  # byte for byte as the host wrote it and the exit status says so.
+  [ -n "${READ_FAILS_SHIM:-}" ] || fail "READ_FAILS_SHIM names no shim"
+  for enc in utf8 cp932; do
+    japanese_texts $enc 500000 >"$scratch/orig"
+    size=$(stat -c %s "$scratch/orig")
+    [ "$size" -gt 6000000 ] || fail "the file is too small for a later piece: $size"
+    for at in 0 1000 6000000 $((size - 1)) $size; do
+      d="$scratch/eio-$enc-$at"
+      mkdir -p "$d"
+      cp "$scratch/orig" "$d/JWC_TEMP.TXT"
+      LD_PRELOAD=$READ_FAILS_SHIM JWW_EIO_NAME=JWC_TEMP.TXT JWW_EIO_AFTER=$at \
+        ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 \
+        "$bin" --dir "$d" --ok </dev/null >"$scratch/.out" 2>"$scratch/.err"
+      rc=$?
+      err=$(cat "$scratch/.err")
+      if [ "$at" -eq "$size" ]; then
+        # Every byte readable: the shim lets a whole read through.
+        [ $rc -eq 0 ] || fail "exit $rc for a whole $enc read: $err"
+        grep -q "^wrote 500000 circles at 500000 centres" "$scratch/.out" || fail "$(cat "$scratch/.out")"
+        continue
+      fi
+      [ $rc -eq 6 ] || fail "exit $rc for $enc failing at $at: $err"
+      [[ $err == *"mojicircle: could not read $d/JWC_TEMP.TXT"* ]] || fail "message: $err"
+      same_file "$d/JWC_TEMP.TXT" "$scratch/orig"
+      [ "$(ls "$d")" = "$(printf 'JWC_TEMP.TXT\nmojicircle.dat')" ] || fail "left behind: $(ls "$d")"
+    done
+  done
+  ;;
+
+in_place_full_disk)
+  # The rename is refused (a folder where the user may change the file but not
+  # make one) and the in-place write meets a full disk, a small tmpfs: the file,
+  # which cannot be deleted either, is left empty, never holding part of the
+  # commands. Run by a user without privileges, for whom the folder's rights hold.
+  [ "$(id -u)" -eq 0 ] || cannot_run "mounting a small disk needs root"
+  need_unprivileged
+  disk="$scratch/disk"
+  mkdir -p "$disk"
+  mount -t tmpfs -o size=256k,mode=0755 tmpfs "$disk" || cannot_run "cannot mount a tmpfs"
+  trap 'umount "$disk" 2>/dev/null; rm -rf "$scratch"' EXIT
+  many_texts 3000 >"$disk/JWC_TEMP.TXT"
+  chown nobody "$disk/JWC_TEMP.TXT"
+  # The rest of the disk filled (dd stops when it is full).
+  dd if=/dev/zero of="$disk/filler" bs=4096 2>/dev/null
+  unprivileged "$bin" --dir "$disk" --radius 2 --radius2 1 --radius3 3 --ok </dev/null \
+    >"$scratch/.out" 2>"$scratch/.err"
+  rc=$?
+  err=$(cat "$scratch/.err")
+  [ $rc -eq 4 ] || fail "exit $rc: $err"
+  [ -f "$disk/JWC_TEMP.TXT" ] || fail "the file was deleted"
+  [ "$(stat -c %s "$disk/JWC_TEMP.TXT")" -eq 0 ] ||
+    fail "the file holds $(stat -c %s "$disk/JWC_TEMP.TXT") bytes, ending: $(tail -c 40 "$disk/JWC_TEMP.TXT" | od -c)"
+  [[ $err == *"mojicircle: could not write $disk/JWC_TEMP.TXT (no circles reach the host), nor remove it; it was emptied, so the host draws nothing"* ]] ||
+    fail "message: $err"
+  [ "$(ls "$disk")" = "$(printf 'JWC_TEMP.TXT\nfiller')" ] || fail "left behind: $(ls "$disk")"
+  ;;
+
+temporary_files)
+  # Temporary files that killed runs left beside both files are removed by the
+  # next run once their process is gone; one of a live process stays.
+  d=$(fresh temps basic)
+  dead=$(sh -c 'echo $$')
+  for name in "JWC_TEMP.TXT.jwwtmp-$dead-0" "mojicircle.dat.jwwtmp-$dead-3" "JWC_TEMP.TXT.jwwtmp-$$-0"; do
+    printf 'part of a file' >"$d/$name"
+  done
+  run "$d" --ok
+  [ $rc -eq 0 ] || fail "exit $rc: $err"
+  [ "$(ls "$d")" = "$(printf 'JWC_TEMP.TXT\nJWC_TEMP.TXT.jwwtmp-%s-0\nmojicircle.dat' $$)" ] ||
+    fail "left: $(ls "$d")"
+  ;;
+
+not_a_file)
+  # jwcview and jwcdump refuse a FIFO, a folder or a device with a message and a
+  # non-zero exit, at once (a regression that waits is stopped by the timeout).
+  [ -n "${JWCVIEW:-}" ] || fail "JWCVIEW names no program"
+  mkfifo "$scratch/fifo"
+  mkdir "$scratch/folder"
+  cp "$fixtures/basic/JWC_TEMP.TXT" "$scratch/good.txt"
+  while IFS='|' read -r path what; do
+    timeout 20 "$JWCVIEW" "$path" -o "$scratch/p.svg" </dev/null >/dev/null 2>"$scratch/.err"
+    rc=$?
+    [ $rc -eq 1 ] || fail "jwcview exit $rc for $path"
+    grep -qF "jwcview: cannot read $path: it is $what, not a file" "$scratch/.err" ||
+      fail "jwcview: $(cat "$scratch/.err")"
+    timeout 20 "$JWCVIEW" "$scratch/good.txt" --commands "$path" -o "$scratch/p.svg" </dev/null \
+      >/dev/null 2>"$scratch/.err"
+    rc=$?
+    [ $rc -eq 1 ] || fail "jwcview --commands exit $rc for $path"
+    if [ -n "${JWCDUMP:-}" ]; then
+      timeout 20 "$JWCDUMP" "$path" </dev/null >"$scratch/.out" 2>"$scratch/.err"
+      rc=$?
+      [ $rc -eq 1 ] || fail "jwcdump exit $rc for $path"
+      [ "$(cat "$scratch/.err")" = "jwcdump: $path is $what, not a file" ] ||
+        fail "jwcdump: $(cat "$scratch/.err")"
+      [ ! -s "$scratch/.out" ] || fail "jwcdump printed a model for $path"
+    elif [ -n "${CI:-}" ]; then
+      fail "JWCDUMP names no program"
+    fi
+  done <<EOF
+$scratch/fifo|a FIFO (named pipe)
+$scratch/folder|a folder
+/dev/null|a device
+EOF
   ;;
 
 no_terminal_prints_state)
@@ -250,7 +426,7 @@ help_and_version)
   "$bin" --help >"$scratch/.out" 2>"$scratch/.err" || fail "--help failed"
   grep -q -- "--radius2 R" "$scratch/.out" || fail "--help text"
   # Every exit status is documented.
-  for code in 0 1 2 3 4 5; do
+  for code in 0 1 2 3 4 5 6; do
     grep -q "^  $code  " "$scratch/.out" || fail "exit status $code not in --help"
   done
   "$bin" --version >"$scratch/.out" 2>"$scratch/.err" || fail "--version failed"
@@ -258,20 +434,37 @@ help_and_version)
   ;;
 
 no_exchange_file)
-  # No JWC_TEMP.TXT, or a folder of that name: whatever is asked, nothing is
-  # read or created and the exit status says so.
-  mkdir -p "$scratch/empty" "$scratch/dir/JWC_TEMP.TXT"
-  for d in "$scratch/empty" "$scratch/dir"; do
+  # No JWC_TEMP.TXT, or something of that name that is no file (a folder, a
+  # FIFO, a device): whatever is asked, nothing is read, created or waited for,
+  # and the exit status and the message say which.
+  mkdir -p "$scratch/empty" "$scratch/dir/JWC_TEMP.TXT" "$scratch/fifo" "$scratch/device"
+  mkfifo "$scratch/fifo/JWC_TEMP.TXT"
+  ln -s /dev/null "$scratch/device/JWC_TEMP.TXT"
+  while IFS='|' read -r name what; do
+    d="$scratch/$name"
+    if [ "$name" = empty ]; then
+      want="mojicircle: no exchange file $d/JWC_TEMP.TXT: the host writes it before it starts the tool; nothing was done"
+    else
+      want="mojicircle: $d/JWC_TEMP.TXT is $what, not the exchange file the host writes; nothing was done"
+    fi
     before=$(listing "$d")
     for how in --ok --cancel ""; do
-      run "$d" --radius 3 $how
+      # A run that waits on the FIFO is stopped, and fails, instead of hanging.
+      timeout 20 "$bin" --dir "$d" --radius 3 $how </dev/null >"$scratch/.out" 2>"$scratch/.err"
+      rc=$?
+      out=$(cat "$scratch/.out")
+      err=$(cat "$scratch/.err")
       [ $rc -eq 3 ] || fail "exit $rc with '$how' in $d"
-      [ "$err" = "mojicircle: no exchange file $d/JWC_TEMP.TXT: the host writes it before it starts the tool; nothing was done" ] ||
-        fail "message: $err"
+      [ "$err" = "$want" ] || fail "message: $err"
       [ -z "$out" ] || fail "output: $out"
       [ "$(listing "$d")" = "$before" ] || fail "files created with '$how' in $d"
     done
-  done
+  done <<'EOF'
+empty|
+dir|a folder
+fifo|a FIFO (named pipe)
+device|a device
+EOF
   # A settings file in place stays as it is.
   printf '%s' "${bom}10"$'\r\n' >"$scratch/empty/mojicircle.dat"
   run "$scratch/empty" --ok
