@@ -285,9 +285,10 @@ enum class TOpenResult {
 };
 
 // What Save did. SaveTempFile writes the same way and gives false in every case.
-// The host reads the file back as drawing commands as soon as the tool ends, so a
-// file left as the host wrote it would give it its own selection back as new
-// entities: a failed write deletes the file.
+// The host reads the file back as drawing commands as soon as the tool ends. An
+// answer that had to be written in place may have stopped part-way, and the host
+// would draw that part as if it were all: a failed write deletes the file. (A file
+// left as the host wrote it draws nothing: its first line is still "hq".)
 enum class TSaveResult {
   Written,       // the file holds the command lines (or "hq" for an empty buffer)
   FailedDeleted, // the lines could not be written, and no file is left at that path
