@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Builds mojicircle, writes the preview picture of the bundled exchange file
-# (build/example-preview.svg), runs it with the default settings on a copy of the
-# file, and prints the commands it wrote back for the host.
-#   bash examples/run-example.sh          the UTF-8 example (with the mark)
+# (build/example-preview.svg), runs it with circles that enclose their texts
+# (--enclose, rounded up to 1 mm) on a copy of the file, and prints the commands
+# it wrote back for the host.
+#   bash examples/run-example.sh          the UTF-8 example (with the mark), in paper
+#                                         millimetres as the batch file's #bz asks
 #   bash examples/run-example.sh cp932    the same selection in code page 932
+#   bash examples/run-example.sh scaled   a 1:100 drawing written without #bz
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 example=examples/JWC_TEMP.TXT
 [ "${1:-}" = cp932 ] && example=examples/cp932/JWC_TEMP.TXT
+[ "${1:-}" = scaled ] && example=examples/scaled-1to100/JWC_TEMP.TXT
 
 cmake --preset default >/dev/null
 cmake --build --preset default --target mojicircle
@@ -19,11 +23,11 @@ cp "$example" "$scratch/JWC_TEMP.TXT"
 
 # The picture of what OK will do, written before the run changes the file.
 preview="$PWD/build/example-preview.svg"
-build/default/tool/console/mojicircle --dir "$scratch" --preview "$preview" 2>/dev/null
+build/default/tool/console/mojicircle --dir "$scratch" --enclose --preview "$preview" 2>/dev/null
 echo "--- preview of the run (selection and circles): $preview"
 
-echo "--- mojicircle --dir $scratch --ok   (on a copy of $example)"
-build/default/tool/console/mojicircle --dir "$scratch" --ok
+echo "--- mojicircle --dir $scratch --enclose --ok   (on a copy of $example)"
+build/default/tool/console/mojicircle --dir "$scratch" --enclose --ok
 
 # The file comes back in the encoding it was read in: UTF-8 with the mark, or
 # code page 932. Shown as UTF-8 without the carriage returns.

@@ -86,8 +86,9 @@ TSaveResult TJGdata::Save(std::u16string_view fn) {
   }
   if (written) return TSaveResult::Written;
   // The host reads this file back as drawing commands as soon as the tool ends:
-  // a file left as it wrote it would give it its own selection back as new
-  // entities, and a file written part-way would give it a part of the commands.
+  // a file written part-way would give it a part of the commands, drawn as if
+  // they were all. (The file as the host wrote it would draw nothing: its first
+  // line is "hq"; but which of the two is left cannot be told here.)
   if (!MyFunc::FileExistsSafe(fn) || MyFunc::DeleteFileSafe(fn)) return TSaveResult::FailedDeleted;
   return TSaveResult::FailedKept;
 }

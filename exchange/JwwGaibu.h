@@ -23,6 +23,24 @@
 
 namespace JwwGaibu {
 
+// Units of the record fields. The host writes lengths in one of two units:
+// - file units: paper millimetres when the file holds "bz" (Zusun: the batch
+//   file's #bz directive asks for it), otherwise the drawing's own units, which
+//   are paper millimetres times the scale of the entity's layer group
+//   (LGrpScale[att.LGrp]; PaperToFileFactor gives the factor for either case).
+//   These are every coordinate and radius: line x1 y1 x2 y2; circle and arc cx cy
+//   cr; text and dimension-text start point x1 y1; point and marker px py; block
+//   px py; the solids' corners, centres, cr and ri; the dimension line lin; the
+//   indicated points IPoints x y; the area AreaX1..AreaY2.
+// - paper millimetres always: the character sizes mw mh md of texts (and
+//   Mojisyu W H D, CurMjsW/H/D), the paper size ZumenXsize ZumenYsize. In a file
+//   without "bz" a text's box on the drawing is therefore its sizes times the
+//   scale, while its start point is already in drawing units.
+// Angles are in degrees, as the host writes them: arc sa ea ka, marker ang, the
+// round solids' ka sa da, the axis angle Jikukaku. A text's direction (x2, y2) is
+// a vector whose angle alone counts. No unit: he (an ellipse's flatness ratio),
+// bai (a marker's size factor), colours, codes and counts.
+
 // The common attributes of one entity.
 struct TJwwEntAttr {
   int32_t IPNo = 0; // indicated-point mark ("hhp"), 0 when none
@@ -267,9 +285,10 @@ enum class TOpenResult {
 };
 
 // What Save did. SaveTempFile writes the same way and gives false in every case.
-// The host reads the file back as drawing commands as soon as the tool ends, so a
-// file left as the host wrote it would give it its own selection back as new
-// entities: a failed write deletes the file.
+// The host reads the file back as drawing commands as soon as the tool ends. An
+// answer that had to be written in place may have stopped part-way, and the host
+// would draw that part as if it were all: a failed write deletes the file. (A file
+// left as the host wrote it draws nothing: its first line is still "hq".)
 enum class TSaveResult {
   Written,       // the file holds the command lines (or "hq" for an empty buffer)
   FailedDeleted, // the lines could not be written, and no file is left at that path
@@ -401,6 +420,20 @@ public:
   TOpenResult Open(std::u16string_view fn);
   void S_Init();
   TJwwWriterState GetWriterState() const;
+
+  // --- units and encoding, for tools that make or change entities ---
+  // The factor from paper millimetres to the file units of an entity on layer
+  // group lgrp: 1 when the file is in paper millimetres (Zusun, its "bz" line), else
+  // that group's scale LGrpScale[lgrp] as the host wrote it (1 for a group outside
+  // 0..15). Which fields are file units: see "Units of the record fields" above.
+  //   const double f = jg.PaperToFileFactor(l.att.LGrp); l.x1 += 5 * f; // 5 mm on paper
+  double PaperToFileFactor(int32_t lgrp) const;
+  // Whether text is written into the answer and read back unchanged in the file's
+  // encoding: in code page 932 (MojiCode false) it must encode and decode back to
+  // itself (an emoji, or a character the code page lacks, would come back as "?");
+  // in UTF-8 (MojiCode true) every text does but one with a lone surrogate. Line
+  // breaks and other control characters are a separate matter: the reader drops them.
+  bool TextSurvivesEncoding(std::u16string_view text) const;
 
   // --- command buffer and state commands ---
   void StopJwwGaibu();

@@ -53,18 +53,11 @@ void TForm1::GaibuCommands() {
   JwwGaibu::TJGdata& jg = *JG;
   // The dialog's values are paper millimetres; a drawing not kept in paper
   // millimetres takes them through the scale of its current layer group.
-  if (jg.Zusun) {
-    jg.SendMem(u"bz");
-    wr1 = r1;
-    wr2 = r2;
-    wr3 = r3;
-  } else {
-    const int32_t g = jg.CurLGrp;
-    const double scale = (g >= 0 && g < 16) ? jg.LGrpScale[g] : 1.0;
-    wr1 = r1 * scale;
-    wr2 = r2 * scale;
-    wr3 = r3 * scale;
-  }
+  if (jg.Zusun) jg.SendMem(u"bz");
+  const double scale = jg.PaperToFileFactor(jg.CurLGrp);
+  wr1 = r1 * scale;
+  wr2 = r2 * scale;
+  wr3 = r3 * scale;
   jg.S_LGrp(jg.CurLGrp);
   jg.S_Lay(jg.CurLay);
   jg.S_Col(col, 1);

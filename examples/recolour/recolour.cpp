@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
   const bool complete = jg.S_EntAllp(o);
 
   // In the encoding the host wrote. A file that cannot be written is removed,
-  // so that the host does not take its own selection back as new entities.
+  // so that the host does not draw a part of the answer as if it were all.
   if (jg.Save(file) != JwwGaibu::TSaveResult::Written) {
     std::fprintf(stderr, "recolour: could not write %s\n", name);
     return 4;

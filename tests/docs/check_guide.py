@@ -7,8 +7,9 @@
    package: a block with main() must be a file of EXAMPLES_DIR word for word (so
    the guide shows what is built); any other block is compiled as the body of a
    function that has the model `jg` at hand.
-2. The worked example is built and run on the selection the guide shows, and must
-   answer exactly what the guide shows.
+2. Each worked example is built and run on the selection the guide shows, and must
+   answer exactly what the guide shows; on a missing file it answers with exit
+   status 3 and makes no file.
 """
 import os
 import re
@@ -28,6 +29,14 @@ void GuideFragment{n}([[maybe_unused]] JwwGaibu::TJGdata& jg) {{
 {body}
 }}
 """
+
+
+# The worked examples: program, its arguments, and the words that end the
+# paragraphs before the selection and before the answer it gives.
+WORKED = [
+    ("line_lengths", [], "Given this selection", "the tool answers:"),
+    ("raise_texts", ["5"], "`raise_texts 5` is given this selection", "`raise_texts 5` answers:"),
+]
 
 
 def fail(message):
@@ -103,27 +112,28 @@ def main():
          f"-DCMAKE_CXX_FLAGS={cxx_flags}", f"-DCMAKE_EXE_LINKER_FLAGS={linker_flags}"])
     run("building the guide's examples", [cmake, "--build", build])
 
-    # The worked example on the selection the guide shows.
-    selection = indented_block_after(text, "Given this selection")
-    answer = indented_block_after(text, "the tool answers:")
+    # The worked examples on the selections the guide shows.
     bom = b"\xef\xbb\xbf"
-    exchange = os.path.join(work, "JWC_TEMP.TXT")
-    with open(exchange, "wb") as f:
-        f.write(bom + "".join(line + "\r\n" for line in selection).encode())
-    run("line_lengths", [os.path.join(build, "line_lengths")], cwd=work)
-    with open(exchange, "rb") as f:
-        got = f.read()
-    want = bom + "".join(line + "\r\n" for line in answer).encode()
-    if got != want:
-        fail(f"line_lengths answered:\n{got.decode('utf-8', 'replace')}\nthe guide shows:\n"
-             f"{want.decode()}")
+    for program, args, selection_marker, answer_marker in WORKED:
+        selection = indented_block_after(text, selection_marker)
+        answer = indented_block_after(text, answer_marker)
+        exchange = os.path.join(work, "JWC_TEMP.TXT")
+        with open(exchange, "wb") as f:
+            f.write(bom + "".join(line + "\r\n" for line in selection).encode())
+        run(program, [os.path.join(build, program)] + args, cwd=work)
+        with open(exchange, "rb") as f:
+            got = f.read()
+        want = bom + "".join(line + "\r\n" for line in answer).encode()
+        if got != want:
+            fail(f"{program} answered:\n{got.decode('utf-8', 'replace')}\nthe guide shows:\n"
+                 f"{want.decode()}")
 
-    # Its refusals, as its header comment says.
-    missing = subprocess.run([os.path.join(build, "line_lengths"), "nothing.txt"], cwd=work,
-                             capture_output=True)
-    if missing.returncode != 3 or os.path.exists(os.path.join(work, "nothing.txt")):
-        fail(f"line_lengths on a missing file: exit {missing.returncode}")
-    print(f"ok: {len(blocks)} C++ examples compiled, the worked example answers as shown")
+        # Its refusal of a missing file, as its header comment says.
+        missing = subprocess.run([os.path.join(build, program)] + args + ["nothing.txt"],
+                                 cwd=work, capture_output=True)
+        if missing.returncode != 3 or os.path.exists(os.path.join(work, "nothing.txt")):
+            fail(f"{program} on a missing file: exit {missing.returncode}")
+    print(f"ok: {len(blocks)} C++ examples compiled, {len(WORKED)} worked examples answer as shown")
 
 
 if __name__ == "__main__":

@@ -29,7 +29,7 @@ iconv -f UTF-8 -t UTF-8 "$TEXT" >/dev/null || fail "README.txt is not UTF-8"
 lines=$(tr -cd '\n' <"$TEXT" | wc -c)
 crlf=$(grep -c $'\r$' "$TEXT" || true)
 [ "$lines" -eq "$crlf" ] || fail "README.txt has $lines lines, $crlf of them ended by CR LF"
-for word in "$VERSION" mojicircle.dat JWC_TEMP.TXT Esc 作図タイプ 半径2増分 丸め; do
+for word in "$VERSION" mojicircle.dat JWC_TEMP.TXT Esc 作図タイプ 半径2増分 丸め "REM #bz" hq; do
   grep -q "$word" "$TEXT" || fail "README.txt does not mention $word"
 done
 

@@ -2,12 +2,14 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <JwwGaibu/Version.h>
 
 #include "JwwGaibu.h"
 #include "ModelJson.h"
 #include "MyFunc.h"
+#include "ProgramArgs.h"
 #include "TextFile.h"
 
 namespace {
@@ -26,7 +28,13 @@ constexpr const char* kHelp =
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** rawArgv) {
+  const std::vector<std::string> args = JwcTools::Utf8Args(argc, rawArgv);
+  std::vector<const char*> argvUtf8;
+  for (const std::string& a : args) argvUtf8.push_back(a.c_str());
+  argc = static_cast<int>(argvUtf8.size());
+  const char* const* argv = argvUtf8.data();
+  JwcTools::BinaryStdout();
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::fputs(kHelp, stdout);
     return 0;

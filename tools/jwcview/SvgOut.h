@@ -28,7 +28,7 @@ public:
   requires(!std::same_as<T, char> && !std::same_as<T, bool>) TSvgOut& operator<<(T v) {
     char buf[24];
     const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    text.append(buf, r.ptr);
+    text.append(buf, static_cast<size_t>(r.ptr - buf)); // (GCC 12 -O3 misreads the iterator form)
     return *this;
   }
 

@@ -6,12 +6,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <JwwGaibu/Version.h>
 
 #include "Drawing.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
+#include "ProgramArgs.h"
 #include "TextFile.h"
 
 namespace {
@@ -47,7 +49,7 @@ int Usage(const std::string& message) {
 }
 
 // Parses argv into a; returns an empty string or the usage error.
-std::string Parse(int argc, char** argv, TArgs& a) {
+std::string Parse(int argc, const char* const* argv, TArgs& a) {
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     std::optional<std::string_view> inlineValue;
@@ -111,7 +113,7 @@ bool Read(const std::string& path, JwwGaibu::TJGdata& jg) {
                  MyFunc::PathKindWords(kind));
     return false;
   }
-  FILE* f = std::fopen(path.c_str(), "rb");
+  FILE* f = JwcTools::OpenFile(path, "rb");
   const int error = errno;
   if (!f || !MyFunc::FileExistsSafe(MyFunc::Utf8ToUtf16(path))) {
     if (f) std::fclose(f);
@@ -126,7 +128,7 @@ bool Read(const std::string& path, JwwGaibu::TJGdata& jg) {
 
 bool Write(const std::string& path, const std::string& svg) {
   const bool toStdout = path == "-";
-  FILE* f = toStdout ? stdout : std::fopen(path.c_str(), "wb");
+  FILE* f = toStdout ? stdout : JwcTools::OpenFile(path, "wb");
   if (!f) {
     std::fprintf(stderr, "jwcview: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
     return false;
@@ -135,16 +137,20 @@ bool Write(const std::string& path, const std::string& svg) {
   ok = (toStdout ? std::fflush(f) == 0 : std::fclose(f) == 0) && ok;
   if (!ok) {
     std::fprintf(stderr, "jwcview: cannot write %s\n", path.c_str());
-    if (!toStdout) std::remove(path.c_str());
+    if (!toStdout) MyFunc::DeleteFileSafe(MyFunc::Utf8ToUtf16(path));
   }
   return ok;
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** rawArgv) {
+  const std::vector<std::string> args = JwcTools::Utf8Args(argc, rawArgv);
+  std::vector<const char*> argv;
+  for (const std::string& arg : args) argv.push_back(arg.c_str());
+  JwcTools::BinaryStdout();
   TArgs a;
-  const std::string error = Parse(argc, argv, a);
+  const std::string error = Parse(static_cast<int>(argv.size()), argv.data(), a);
   if (!error.empty()) return Usage(error);
   if (a.help) {
     std::fputs(kUsage, stdout);
