@@ -9,6 +9,7 @@
 
 #include <JwwGaibu/Version.h>
 
+#include "Answer.h"
 #include "Drawing.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
@@ -153,6 +154,8 @@ int main(int argc, char** argv) {
     std::optional<JwwGaibu::TJGdata> commands;
     if (a.commands) {
       commands.emplace();
+      // Read as the host reads it back: with the selection's header and settings.
+      JwcView::PrepareAnswer(selection, *commands);
       readable = Read(*a.commands, *commands) && readable;
     }
     JwcView::TRenderOptions options;
