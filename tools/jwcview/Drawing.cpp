@@ -563,7 +563,7 @@ TRenderStats RenderSvg(const TJGdata& selection, const TJGdata* commands,
 
   const int32_t sizePx = std::clamp<int32_t>(options.sizePx, 16, 100000);
   const double n = sizePx;
-  const double labelPx = std::clamp(n / 80, 7.0, 15.0);
+  const double labelPx = std::clamp(n / 60, 9.0, 16.0);
   TPictureBox box;
   TPainter painter(selection, box, stats, n, labelPx);
   o << "<g class=\"d\" fill=\"none\" stroke=\"none\" stroke-linecap=\"round\" "
@@ -685,7 +685,7 @@ TRenderStats RenderSvg(const TJGdata& selection, const TJGdata* commands,
     for (size_t i = 0; i < painter.widths.size(); ++i)
       o << ".halo .w" << i
         << "{stroke-width:" << std::max(kHairlinePx * k, painter.widths[i]) + halo * k << "}\n";
-    o << ".halo [fill]{stroke:currentColor;stroke-width:" << halo * k << "}\n";
+    o << ".halo [fill]{stroke:currentColor;stroke-width:" << kHaloPx * k << "}\n";
   }
   o << "text{text-anchor:middle;white-space:pre}\n"
     << ".lb{font-family:sans-serif;font-size:" << labelPx * k << "px;text-anchor:start}\n"
