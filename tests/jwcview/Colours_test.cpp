@@ -40,9 +40,27 @@ TEST(Colours, SolidsOfColourTenCarryTheirOwnValue) {
   EXPECT_EQ(Hex(SolidColour(jg, 3, 0x00FF80)), "#00c000"); // the value is ignored
 }
 
-TEST(Colours, DashedLineTypes) {
-  EXPECT_TRUE(DashPattern(1).empty());
-  EXPECT_TRUE(DashPattern(0).empty());
-  EXPECT_TRUE(DashPattern(10).empty());
-  for (int32_t t = 2; t <= 9; ++t) EXPECT_FALSE(DashPattern(t).empty()) << t;
+TEST(Colours, EachLineTypeHasItsOwnDashes) {
+  // In pixels: dash, gap, dash, gap...; an empty pattern is a whole line.
+  struct Case {
+    int32_t ltp;
+    const char* dashes;
+  };
+  const Case cases[] = {
+      {1, ""},             // solid
+      {2, "6 3"},          // dotted 1: long dashes
+      {3, "3 3"},          // dotted 2: short dashes
+      {4, "1.5 2.5"},      // dotted 3: dots
+      {5, "12 3 2 3"},     // one-dot chain 1
+      {6, "20 3 2 3"},     // one-dot chain 2: longer dashes
+      {7, "12 3 2 3 2 3"}, // two-dot chain 1
+      {8, "20 3 2 3 2 3"}, // two-dot chain 2
+      {9, "8 2 3 2"},      // 9
+      {0, ""},
+      {10, ""},
+      {11, ""},
+      {31, ""},
+      {-1, ""}, // types without a pattern of their own
+  };
+  for (const Case& c : cases) EXPECT_EQ(DashPattern(c.ltp), c.dashes) << c.ltp;
 }

@@ -7,6 +7,8 @@
 #include <numbers>
 #include <string>
 
+#include "Answer.h"
+#include "Colours.h"
 #include "SvgDoc.h"
 #include "TextFile.h"
 
@@ -128,12 +130,15 @@ TEST(Drawing, RotatedTextCellsLieAlongItsDirection) {
   const TSvgElement& t = *texts[0];
   EXPECT_EQ(t.text, "AB居");
   EXPECT_EQ(t.Num("font-size"), 4);
-  const std::vector<double> xs = t.Nums("x");
-  ASSERT_EQ(xs.size(), 3u);
+  // Each character placed on its own, so that every renderer honours it.
+  const auto glyphs = doc.Glyphs(t);
+  ASSERT_EQ(glyphs.size(), 3u);
+  const char* chars[] = {"A", "B", "居"};
   const double centres[] = {1, 3, 6}; // along the text
   for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(glyphs[i].second, chars[i]);
     double x = 0, y = 0;
-    HostPoint(t, xs[i], t.Num("y"), x, y);
+    HostPoint(t, glyphs[i].first, t.Num("y"), x, y);
     // The baseline: 0.12 em to the left of the upward run, the em box's bottom.
     EXPECT_NEAR(x, 10 - 0.12 * 4, 1e-12) << i;
     EXPECT_NEAR(y, 20 + centres[i], 1e-12) << i;
@@ -146,12 +151,12 @@ TEST(Drawing, TextCellsWidenWithTheCharacterWidth) {
   const TSvgDoc doc(Draw(jg).svg);
   ASSERT_TRUE(doc.WellFormed());
   const TSvgElement& t = *doc.In("selection", "text").at(0);
-  const std::vector<double> xs = t.Nums("x");
-  ASSERT_EQ(xs.size(), 2u);
+  const auto glyphs = doc.Glyphs(t);
+  ASSERT_EQ(glyphs.size(), 2u);
   const double centres[] = {1.5, 6.5};
   for (size_t i = 0; i < 2; ++i) {
     double x = 0, y = 0;
-    HostPoint(t, xs[i], t.Num("y"), x, y);
+    HostPoint(t, glyphs[i].first, t.Num("y"), x, y);
     EXPECT_NEAR(x, centres[i], 1e-12);
     EXPECT_NEAR(y, 0.12 * 3, 1e-12);
   }
@@ -264,38 +269,64 @@ TEST(Drawing, TextsThatXmlCannotHoldAsTheyAre) {
   ASSERT_TRUE(doc.WellFormed()) << p.svg;
   const TSvgElement& t = *doc.In("selection", "text").at(0);
   EXPECT_EQ(t.text, "<&\"\uFFFD\uFFFDa\uFFFD\U0001F600");
-  // One position per UTF-16 unit: the pair takes two, both in its cell.
-  const std::vector<double> xs = t.Nums("x");
-  ASSERT_EQ(xs.size(), 9u);
-  EXPECT_EQ(xs[7], xs[8]);
+  // One position per character: the surrogate pair is one glyph in one full cell,
+  // and the characters after it are not pushed a cell on.
+  const auto glyphs = doc.Glyphs(t);
+  ASSERT_EQ(glyphs.size(), 8u);
+  EXPECT_EQ(glyphs[7].second, "\U0001F600");
+  // Cells (width 3): three half ones, two full ones, a half, a full and the pair's.
+  const double centres[] = {0.75, 2.25, 3.75, 6, 9, 11.25, 13.5, 16.5};
+  for (size_t i = 0; i < glyphs.size(); ++i) {
+    double x = 0, y = 0;
+    HostPoint(t, glyphs[i].first, t.Num("y"), x, y);
+    EXPECT_NEAR(x, centres[i], 1e-12) << i;
+  }
   // The font names reach the style sheet quoted, brackets of the default font off.
   EXPECT_NE(p.svg.find(".f0{font-family:'It\\'s \\\\ &quot;odd&quot;&lt;font&gt;',"),
             std::string::npos);
   EXPECT_NE(p.svg.find(".f1{font-family:'ＭＳ ゴシック',"), std::string::npos);
 }
 
-TEST(Drawing, CommandsOverTheSelectionInOneColour) {
+TEST(Drawing, CommandsOverTheSelectionInAStyleOfTheirOwn) {
   const TJGdata selection = Model(u"cn0 2 2 0 2\nch 0 0 1 0 \"AB\n");
   const TJGdata commands = Model(u"lc5\nlt2\nci 1 1 3\nci 1 1 4\n");
   TPicture p = Draw(selection, &commands);
   TSvgDoc doc(p.svg);
   ASSERT_TRUE(doc.WellFormed());
-  EXPECT_EQ(doc.In("selection").size(), 1u);
-  const auto circles = doc.In("commands", "circle");
-  ASSERT_EQ(circles.size(), 2u);
-  for (const TSvgElement* c : circles) {
-    EXPECT_EQ(c->attr.at("stroke"), JwcView::kOverlayColour);
-    EXPECT_EQ(c->attr.at("class"), "t2"); // the line type stays
+  EXPECT_EQ(doc.In("selection", "text").size(), 1u);
+  // The lines once over a pale halo, once in the colour of their group.
+  for (const char* group : {"commands-halo", "commands"}) {
+    const auto circles = doc.In(group, "circle");
+    ASSERT_EQ(circles.size(), 2u) << group;
+    for (const TSvgElement* c : circles) {
+      EXPECT_EQ(c->attr.at("stroke"), "currentColor");
+      EXPECT_EQ(c->attr.at("class"), "t2"); // the line type stays
+    }
+    EXPECT_EQ(circles[1]->Num("r"), 4);
   }
-  EXPECT_EQ(circles[1]->Num("r"), 4);
-  EXPECT_EQ(doc.In("legend", "text").size(), 2u);
-  // The legend sits above the drawing, inside the picture.
+  EXPECT_EQ(doc.Style(".ov", "color"), JwcView::kOverlayColour);
+  EXPECT_EQ(doc.Style(".halo", "color"), JwcView::kOverlayHalo);
+  EXPECT_EQ(doc.Style(".halo *", "stroke-dasharray"), "none"); // the halo is whole
+  // No colour of the host's table is the commands' colour or their halo's.
+  for (const int32_t col : {1,   2,   3,   4,   5,   6,   7,   8,   9,   101, 102, 103, 104,
+                            105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116}) {
+    const auto hex = JwcView::ColourHex(selection.GetColorDisp(col));
+    EXPECT_NE(std::string(hex.data(), 7), JwcView::kOverlayColour) << col;
+    EXPECT_NE(std::string(hex.data(), 7), JwcView::kOverlayHalo) << col;
+  }
+  // The legend names both styles, above the drawing, inside the picture.
+  const auto names = doc.In("legend", "text");
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[0]->text, "selection");
+  EXPECT_EQ(names[1]->text, "commands written back");
+  EXPECT_EQ(names[1]->attr.at("fill"), JwcView::kOverlayColour);
   const std::vector<double> vb = doc.Root()->Nums("viewBox");
-  for (const TSvgElement* e : doc.In("legend", "rect")) {
-    EXPECT_GE(e->Num("x"), vb[0]);
-    EXPECT_GE(e->Num("y"), vb[1]);
-    EXPECT_LT(e->Num("y") + e->Num("height"), -circles[1]->Num("cy") - 3);
-  }
+  const auto box = doc.In("legend", "rect");
+  ASSERT_EQ(box.size(), 1u);
+  EXPECT_GE(box[0]->Num("x"), vb[0]);
+  EXPECT_GE(box[0]->Num("y"), vb[1]);
+  EXPECT_LE(box[0]->Num("x") + box[0]->Num("width"), vb[0] + vb[2]);
+  EXPECT_LT(box[0]->Num("y") + box[0]->Num("height"), -1 - 4); // above the circle's top
 
   TRenderOptions noLegend;
   noLegend.legend = false;
@@ -315,7 +346,193 @@ TEST(Drawing, EveryKindOfTheReaderFixture) {
   EXPECT_EQ(p.stats.skipped, 0);
   // A block: its marker and its name.
   bool block = false;
-  for (const TSvgElement* e : doc.In("selection", "text"))
-    if (e->attr.count("class") && e->attr.at("class") == "lb" && e->text == "部品A") block = true;
+  for (const TSvgElement* e : doc.In("labels", "text"))
+    if (e->attr.at("class") == "lb" && e->text == "部品A") block = true;
   EXPECT_TRUE(block);
+}
+
+namespace {
+
+// Units of the picture per pixel.
+double UnitsPerPixel(const TSvgDoc& doc) {
+  return doc.Root()->Nums("viewBox").at(2) / doc.Root()->Num("width");
+}
+
+std::vector<double> Numbers(const std::string& s) {
+  std::vector<double> v;
+  const char* p = s.c_str();
+  char* end = nullptr;
+  for (double d = std::strtod(p, &end); end != p; d = std::strtod(p, &end)) {
+    v.push_back(d);
+    p = end;
+  }
+  return v;
+}
+
+} // namespace
+
+TEST(Drawing, SizesInPixelsAreWrittenInThePicturesOwnUnits) {
+  // The same drawing a millionth and a million times as large: its lines, dots
+  // and dashes have the same size in pixels, with no help from the renderer.
+  for (const char16_t* file : {u"0 0 1e-6 0\nlt2\n0 5e-7 1e-6 5e-7\npt 5e-7 2e-7\n",
+                               u"0 0 1e6 0\nlt2\n0 5e5 1e6 5e5\npt 5e5 2e5\n"}) {
+    const TPicture p = Draw(Model(file));
+    const TSvgDoc doc(p.svg);
+    ASSERT_TRUE(doc.WellFormed());
+    const double k = UnitsPerPixel(doc);
+    EXPECT_NEAR(std::stod(doc.Style(".d", "stroke-width")) / k, JwcView::kHairlinePx, 1e-9);
+    EXPECT_NEAR(std::stod(doc.Style(".pt", "stroke-width")) / k, JwcView::kPointPx, 1e-9);
+    const std::vector<double> dashes = Numbers(doc.Style(".t2", "stroke-dasharray"));
+    ASSERT_EQ(dashes.size(), 2u);
+    EXPECT_NEAR(dashes[0] / k, 6, 1e-9);
+    EXPECT_NEAR(dashes[1] / k, 3, 1e-9);
+    EXPECT_EQ(p.svg.find("vector-effect"), std::string::npos);
+    // No rule paints: a rule would beat the fill and stroke that elements set.
+    for (const TSvgElement& e : doc.elements)
+      if (e.name == "style") {
+        EXPECT_EQ(e.text.find("{fill"), std::string::npos);
+        EXPECT_EQ(e.text.find(";fill"), std::string::npos);
+        EXPECT_EQ(e.text.find("{stroke:"), std::string::npos);
+      }
+  }
+}
+
+TEST(Drawing, LineWidthsAreHundredthsOfAMillimetreOfPaper) {
+  struct Case {
+    const char16_t* file;
+    double units; // the line's width in the picture; 0: the thinnest line
+  };
+  const Case cases[] = {
+      {u"hs 100 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\nlw50\n0 0 1000 0\n", 50},
+      {u"hs 1 20 1 1 1 1 1 1 1 1 1 1 1 1 1 1\nlg1\nlw200\n0 0 1000 0\n", 40},
+      {u"bz\nhs 100 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\nlw50\n0 0 100 0\n", 0.5},
+      {u"lw300\nci 0 0 500\n", 3},
+      {u"lw1\n0 0 1000 0\n", 0}, // thinner than a pixel
+      {u"lw0\n0 0 1000 0\n", 0},
+  };
+  for (const Case& c : cases) {
+    const TSvgDoc doc(Draw(Model(c.file)).svg);
+    ASSERT_TRUE(doc.WellFormed());
+    const TSvgElement& line = *doc.In("selection").at(0);
+    const double k = UnitsPerPixel(doc);
+    double width = std::stod(doc.Style(".d", "stroke-width")); // inherited
+    if (line.attr.count("class"))
+      width = std::stod(doc.Style("." + line.attr.at("class"), "stroke-width"));
+    EXPECT_NEAR(width, c.units > 0 ? c.units : k, 1e-9 * std::max(1.0, c.units))
+        << line.attr.at("d");
+  }
+}
+
+TEST(Drawing, MarkersShowTheirCodeFactorAndAngle) {
+  struct Case {
+    const char16_t* line;
+    const char* symbol;
+    double m, deg; // the factor and angle drawn
+  };
+  const Case cases[] = {
+      {u"pt 10 20 1 0 1", "#m1", 1, 0},         {u"pt 10 20 2 90 -2", "#m-2", 2, 90},
+      {u"pt 10 20 1.5 30 11", "#m11", 1.5, 30}, {u"pt 10 20 -3 0 5", "#m5", 3, 0},
+      {u"pt 10 20 0 0 3", "#m3", 1, 0},   // a factor of 0 is 1
+      {u"pt 10 20 1 0 12", "#m-3", 1, 0}, // outside -7..11: -3, as the writer writes it
+      {u"pt 10 20 1 0 -8", "#m-3", 1, 0},
+  };
+  for (const Case& c : cases) {
+    const TSvgDoc doc(Draw(Model(c.line)).svg);
+    ASSERT_TRUE(doc.WellFormed());
+    const TSvgElement& use = *doc.In("selection", "use").at(0);
+    EXPECT_EQ(use.attr.at("href"), c.symbol);
+    const std::vector<double> m = use.Nums("transform");
+    ASSERT_EQ(m.size(), 6u);
+    const double a = c.deg * std::numbers::pi / 180;
+    // Counter-clockwise upward: the picture's y points down.
+    const double want[] = {
+        c.m * std::cos(a), -c.m * std::sin(a), c.m * std::sin(a), c.m * std::cos(a), 10, -20};
+    for (size_t i = 0; i < 6; ++i) EXPECT_NEAR(m[i], want[i], 1e-12) << c.symbol << ' ' << i;
+    // The symbol is defined, at the size of a marker of factor 1.
+    bool defined = false;
+    for (const TSvgElement& e : doc.elements)
+      if (e.name == "g" && e.attr.count("id") && "#" + e.attr.at("id") == c.symbol) {
+        defined = true;
+        EXPECT_NEAR(e.Nums("transform").at(0) / UnitsPerPixel(doc), JwcView::kMarkerPx, 1e-9);
+      }
+    EXPECT_TRUE(defined) << c.symbol;
+  }
+}
+
+TEST(Drawing, CommandsInOtherUnitsAreTurnedIntoTheSelections) {
+  const std::u16string scales = u"hs 100 50 1 1 1 1 1 1 1 1 1 1 1 1 1 1\nhch 5 5 5 5 5 5 5 5 5 5\n"
+                                u"hcw 5 5 5 5 5 5 5 5 5 5\n";
+  struct Case {
+    std::u16string selection, answer;
+    double cx, r; // the circle in the picture
+  };
+  const Case cases[] = {
+      // Paper millimetres over a drawing of 1:100, and over one of 1:50.
+      {scales, u"bz\nlg0\nci 15 12.5 8\n", 1500, 800},
+      {scales, u"bz\nlg1\nci 1 0 2\n", 50, 100},
+      {scales + u"lg1\n", u"bz\nci 1 0 2\n", 50, 100}, // the host's current group
+      // The drawing's units over paper millimetres, and the same units twice.
+      {u"bz\n" + scales, u"lg0\nci 1500 1250 800\n", 15, 8},
+      {scales, u"ci 1500 1250 800\n", 1500, 800},
+      {u"bz\n" + scales, u"bz\nci 15 12.5 8\n", 15, 8},
+  };
+  for (const Case& c : cases) {
+    const TJGdata selection = Model(c.selection + u"0 0 10 10\n");
+    TJGdata answer;
+    JwcView::PrepareAnswer(selection, answer);
+    answer.ReadTempText(c.answer);
+    const TSvgDoc doc(Draw(selection, &answer).svg);
+    ASSERT_TRUE(doc.WellFormed());
+    const TSvgElement& circle = *doc.In("commands", "circle").at(0);
+    EXPECT_NEAR(circle.Num("cx"), c.cx, 1e-9) << circle.attr.at("cx");
+    EXPECT_NEAR(circle.Num("r"), c.r, 1e-9);
+  }
+  // A text written back takes the selection's text kinds and is drawn at its
+  // paper size times the scale, where the paper millimetres put it.
+  const TJGdata selection = Model(scales);
+  TJGdata answer;
+  JwcView::PrepareAnswer(selection, answer);
+  answer.ReadTempText(u"bz\ncn1\nch 10 2 1 0 \"答\n");
+  const TSvgDoc doc(Draw(selection, &answer).svg);
+  const TSvgElement& t = *doc.In("commands", "text").at(0);
+  EXPECT_EQ(t.Num("font-size"), 500);
+  EXPECT_EQ(t.Nums("transform").at(4), 1000);
+}
+
+TEST(Drawing, LabelsAndTheLegendStayInsideThePicture) {
+  struct Case {
+    const char16_t* file;
+    int32_t sizePx;
+  };
+  const Case cases[] = {
+      {u"0 0 100 0\nBL 100 0 部品-ABCDEFGHIJKLMNOPQRSTUVWXYZ\n", 1200},
+      {u"0 0 100 0\nBL 100 0 部品-ABCDEFGHIJKLMNOPQRSTUVWXYZ\n", 200},
+      {u"0 0 0 1e6\nBL 0 1e6 W\n", 600}, // tall and narrow
+      {u"BL 5 5 一つだけ\n", 400},       // a drawing of one point
+  };
+  for (const Case& c : cases) {
+    const TJGdata jg = Model(c.file);
+    const TJGdata commands = Model(u"0 0 1 1\n");
+    TRenderOptions options;
+    options.sizePx = c.sizePx;
+    const TSvgDoc doc(Draw(jg, &commands, options).svg);
+    ASSERT_TRUE(doc.WellFormed());
+    const std::vector<double> vb = doc.Root()->Nums("viewBox");
+    EXPECT_LE(std::max(doc.Root()->Num("width"), doc.Root()->Num("height")), c.sizePx);
+    const double em = std::stod(doc.Style(".lb", "font-size"));
+    for (const TSvgElement* l : doc.In("labels", "text")) {
+      // A whole em for every character is more than any of them takes.
+      size_t chars = 0;
+      for (const unsigned char b : l->text) chars += (b & 0xC0) != 0x80;
+      EXPECT_GE(l->Num("x"), vb[0]);
+      EXPECT_LE(l->Num("x") + 0.62 * em * static_cast<double>(chars), vb[0] + vb[2] + 1e-9 * vb[2]);
+      EXPECT_GE(l->Num("y") - em, vb[1]);
+      EXPECT_LE(l->Num("y"), vb[1] + vb[3]);
+    }
+    const TSvgElement& box = *doc.In("legend", "rect").at(0);
+    EXPECT_GE(box.Num("x"), vb[0]);
+    EXPECT_GE(box.Num("y"), vb[1]);
+    EXPECT_LE(box.Num("x") + box.Num("width"), vb[0] + vb[2] * (1 + 1e-12));
+    EXPECT_LE(box.Num("y") + box.Num("height"), vb[1] + vb[3]);
+  }
 }

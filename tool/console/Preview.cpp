@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Answer.h"
 #include "Drawing.h"
 
 int WritePreview(TForm1& form, TConsoleDialog& dialog, const std::string& path) {
@@ -20,6 +21,7 @@ int WritePreview(TForm1& form, TConsoleDialog& dialog, const std::string& path) 
     lines += u'\n';
   }
   JwwGaibu::TJGdata circles;
+  JwcView::PrepareAnswer(jg, circles);
   circles.ReadTempText(lines);
   form.OKflag = false; // nothing is written back or saved
 

@@ -10,6 +10,7 @@
 
 #include <JwwGaibu/Version.h>
 
+#include "Answer.h"
 #include "Drawing.h"
 #include "JwwGaibu.h"
 #include "MyFunc.h"
@@ -166,6 +167,8 @@ int main(int argc, char** rawArgv) {
     std::optional<JwwGaibu::TJGdata> commands;
     if (a.commands) {
       commands.emplace();
+      // Read as the host reads it back: with the selection's header and settings.
+      JwcView::PrepareAnswer(selection, *commands);
       readable = Read(*a.commands, *commands) && readable;
     }
     JwcView::TRenderOptions options;

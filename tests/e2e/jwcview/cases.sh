@@ -59,7 +59,7 @@ commands_over_selection)
   printf 'lc5\r\nci 50 50 30\r\n' >"$scratch/commands.txt"
   run 0 "$fixtures/reader/every_kind.txt" --commands "$scratch/commands.txt" -o "$scratch/p.svg"
   well_formed "$scratch/p.svg"
-  grep -q '<g id="commands">' "$scratch/p.svg" || fail "no commands group"
+  grep -q '<g id="commands"' "$scratch/p.svg" || fail "no commands group"
   grep -q 'commands written back' "$scratch/p.svg" || fail "no legend"
   run 0 "$fixtures/reader/every_kind.txt" -c "$scratch/commands.txt" --no-legend -o "$scratch/q.svg"
   ! grep -q 'id="legend"' "$scratch/q.svg" || fail "a legend despite --no-legend"

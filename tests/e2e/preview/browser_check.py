@@ -85,7 +85,7 @@ def read_png(path):
 
 def is_ink(px):
     """Dark, colourless pixels: the texts are drawn in black; the circles are
-    crimson, and crimson over white or over black is far from grey."""
+    dark red over a pale halo, both far from grey over white or over black."""
     r, g, b = px
     return max(r, g, b) < 170 and max(r, g, b) - min(r, g, b) < 40
 
@@ -118,12 +118,12 @@ def render(mojicircle, fixture, out_dir, name, flags):
     for c in group.iter(NS + "circle"):
         cx, cy = to_px(float(c.get("cx")), float(c.get("cy")))
         circles.append((cx, cy, float(c.get("r")) * scale))
-    # The legend is ink too: leave out its corner.
+    # The legend is ink too: leave out its box.
     legend = next(g for g in root.iter(NS + "g") if g.get("id") == "legend")
-    rects = list(legend.iter(NS + "rect"))
-    lx0, ly0 = to_px(float(rects[0].get("x")), float(rects[0].get("y")))
-    lx1, ly1 = to_px(float(rects[1].get("x")) + 20 * float(rects[1].get("width")),
-                     float(rects[1].get("y")) + 2 * float(rects[1].get("height")))
+    box = next(legend.iter(NS + "rect"))
+    lx0, ly0 = to_px(float(box.get("x")), float(box.get("y")))
+    lx1, ly1 = to_px(float(box.get("x")) + float(box.get("width")),
+                     float(box.get("y")) + float(box.get("height")))
     # Each text's character height and its axes in the picture (along it, and
     # across it downward), in the order of their circles.
     texts = []
