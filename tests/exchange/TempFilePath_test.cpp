@@ -60,11 +60,17 @@ TEST(TempFilePath, WhatAToolSavesThereTheHostReads) {
   const fs::path copy = dir / self.filename();
   fs::copy_file(self, copy);
   fs::permissions(copy, fs::perms::owner_all, fs::perm_options::add);
-  std::string command =
-      "\"" + copy.string() + "\" --gtest_filter=TempFilePath.WhatAToolSavesThereTheHostReads";
+  // (cmd /c, which runs the command on Windows, drops an outer pair of quotes.)
 #ifdef _WIN32
-  command = "\"" + command + "\""; // cmd /c drops the outer pair of quotes
+  const std::string outer = "\"";
+#else
+  const std::string outer;
 #endif
+  std::string command = outer;
+  command += '"';
+  command += copy.string();
+  command += "\" --gtest_filter=TempFilePath.WhatAToolSavesThereTheHostReads";
+  command += outer;
   SetFreshCopyMark(true);
   const int rc = std::system(command.c_str());
   SetFreshCopyMark(false);
