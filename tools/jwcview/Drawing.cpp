@@ -556,7 +556,7 @@ TRenderStats RenderSvg(const TJGdata& selection, const TJGdata* commands,
   o.text.swap(out);
   o.text.clear();
   const int64_t entities = std::max<int64_t>(0, selection.EntN);
-  o.text.reserve(static_cast<size_t>(4096 + 112 * std::min<int64_t>(entities, 100000000)));
+  o.text.reserve(static_cast<size_t>(4096 + 136 * std::min<int64_t>(entities, 100000000)));
   o << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   const size_t head = o.text.size();
   o.text.append(kHeadRoom, ' ');
