@@ -77,7 +77,8 @@ void FontFamily(TSvgOut& o, std::u16string_view name) {
 }
 
 // The advance of a label's characters in em, as a sans-serif font sets them:
-// half-width characters a little over half an em, others a whole one.
+// half-width characters a little over half an em, others a whole one. fit is set
+// to the number of units of s that end within maxEm.
 double LabelEm(std::u16string_view s, size_t& fit, double maxEm) {
   double em = 0;
   fit = s.size();
