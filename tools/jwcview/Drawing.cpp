@@ -77,7 +77,8 @@ void FontFamily(TSvgOut& o, std::u16string_view name) {
 }
 
 // The advance of a label's characters in em, as a sans-serif font sets them:
-// half-width characters a little over half an em, others a whole one.
+// half-width characters a little over half an em, others a whole one. fit is set
+// to the number of units of s that end within maxEm.
 double LabelEm(std::u16string_view s, size_t& fit, double maxEm) {
   double em = 0;
   fit = s.size();
@@ -556,7 +557,7 @@ TRenderStats RenderSvg(const TJGdata& selection, const TJGdata* commands,
   o.text.swap(out);
   o.text.clear();
   const int64_t entities = std::max<int64_t>(0, selection.EntN);
-  o.text.reserve(static_cast<size_t>(4096 + 112 * std::min<int64_t>(entities, 100000000)));
+  o.text.reserve(static_cast<size_t>(4096 + 136 * std::min<int64_t>(entities, 100000000)));
   o << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   const size_t head = o.text.size();
   o.text.append(kHeadRoom, ' ');

@@ -68,11 +68,14 @@ TFit TPictureBox::Fit(int32_t sizePx, double marginPx, double bandPx, double ban
   // The units per pixel k solve k = longer side(k) / n. The longer side grows
   // with k by less than n pixels per unit of k (the callers keep their reaches
   // below that), so the steps from below close in on the answer.
-  double k = side / n;
+  // Reaches wider than the picture itself have no answer: the steps then stop
+  // after a while, and what does not fit is cut.
+  const double k0 = std::max(cx1 - cx0, cy1 - cy0) / n;
+  double k = k0;
   for (int i = 0; i < 200; ++i) {
     const TSides s = sides(k);
     const double next = std::max(s.w, s.h) / n;
-    if (!(next > k * (1 + 1e-12))) break;
+    if (!(next > k * (1 + 1e-12)) || !(next < k0 * 1e6)) break;
     k = next;
   }
   const TSides s = sides(k);
@@ -80,8 +83,9 @@ TFit TPictureBox::Fit(int32_t sizePx, double marginPx, double bandPx, double ban
   f.k = k;
   f.x = s.l;
   f.y = s.t; // any width the legend asked for beyond the drawing is on the right
-  f.width = static_cast<int32_t>(std::clamp(std::round(s.w / k), 1.0, n));
-  f.height = static_cast<int32_t>(std::clamp(std::round(s.h / k), 1.0, n));
+  const double w = s.w / k, h = s.h / k;
+  f.width = static_cast<int32_t>(std::isfinite(w) ? std::clamp(std::round(w), 1.0, n) : n);
+  f.height = static_cast<int32_t>(std::isfinite(h) ? std::clamp(std::round(h), 1.0, n) : n);
   return f;
 }
 
