@@ -86,6 +86,9 @@ bool ReadInPieces(TJGdata& jg, TFileReader& file, MyFunc::TByteBuffer& bytes, si
     const std::string_view held(bytes.Data() + start, used - start);
     const size_t whole = atEnd ? held.size() : WholeLines(held);
     if (atEnd) {
+      // The other buffer, as large as the longest line, is not needed for the
+      // last piece: released before its lines become text in the model.
+      other = MyFunc::TByteBuffer();
       parse(jg, held);
       return true;
     }

@@ -101,8 +101,8 @@ extern "C" void RemoveTempsOnSignal(int sig) {
   const int savedErrno = errno;
   for (TArmedTemp& t : gArmed)
     if (t.state.load() == 2) ::unlink(t.path);
-  // The action the signal had before, then the signal again: a process that
-  // would have ended ends, with the status the signal gives.
+  // The default action again, then the signal: the process ends as it would
+  // have, with the status the signal gives.
   for (int i = 0; i < kSignalCount; ++i)
     if (kCleanSignals[i] == sig) {
       gSignalled[i].store(true);
@@ -130,8 +130,9 @@ int ArmTemp(const std::string& path) {
       gInstalled[i] = false;
       gSignalled[i].store(false);
       if (::sigaction(kCleanSignals[i], nullptr, &gPrevious[i]) != 0) continue;
-      // A signal the process ignores (nohup) stays ignored.
-      if (!(gPrevious[i].sa_flags & SA_SIGINFO) && gPrevious[i].sa_handler == SIG_IGN) continue;
+      // Only a signal that would end the process: one it ignores (nohup) stays
+      // ignored, one the program handles itself stays its own business.
+      if ((gPrevious[i].sa_flags & SA_SIGINFO) || gPrevious[i].sa_handler != SIG_DFL) continue;
       struct sigaction sa {};
       sa.sa_handler = RemoveTempsOnSignal;
       sigfillset(&sa.sa_mask);

@@ -260,14 +260,13 @@ TEST_F(CommandBufferFile, SaveSaysWhatBecameOfTheFile) {
          p.deleteFails = true;
        }),
        TSaveResult::FailedKept, "host's own"},
-      {"in-place write fails, file cannot be deleted: kept part-way", true, plan([](TFaultPlan& p) {
+      // Never part of the commands: the host reads an empty file as none.
+      {"in-place write fails, file cannot be deleted: emptied", true, plan([](TFaultPlan& p) {
          p.tempWriteFailsAfter = 0;
          p.inPlaceWriteFailsAfter = 5;
          p.deleteFails = true;
        }),
-       TSaveResult::FailedKept,
-       "\xEF\xBB\xBF"
-       "ci"},
+       TSaveResult::FailedKept, ""},
   };
   const fs::path fn = dir_ / "JWC_TEMP.TXT";
   for (const TCase& c : cases) {

@@ -192,7 +192,7 @@ TEST(FileOps, AKillDuringAReplacementLeavesNoTemporaryFile) {
 }
 
 // A signal the process ignores (as under nohup) stays ignored during a write,
-// and a handler of the program's own still runs after ours.
+// and one the program handles itself stays its own: its handler runs.
 TEST(FileOps, AReplacementKeepsTheSignalsAsTheProgramSetThem) {
   TestFiles::TScratchDir dir;
   const auto old = std::signal(SIGHUP, SIG_IGN);
@@ -203,7 +203,10 @@ TEST(FileOps, AReplacementKeepsTheSignalsAsTheProgramSetThem) {
   ASSERT_TRUE(MyFunc::WriteTextFile(U16(dir / "f.txt"), std::vector<std::u16string>{u"b"}, false));
   ::raise(SIGTERM);
   EXPECT_EQ(seen, 1);
-  std::signal(SIGTERM, previous);
+  // After the write, a signal's default action is the default again.
+  std::signal(SIGTERM, SIG_DFL);
+  ASSERT_TRUE(MyFunc::WriteTextFile(U16(dir / "f.txt"), std::vector<std::u16string>{u"c"}, false));
+  EXPECT_EQ(std::signal(SIGTERM, previous), SIG_DFL);
 }
 #endif
 

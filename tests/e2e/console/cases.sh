@@ -131,6 +131,16 @@ confirmed_run)
   run "$d" --ok
   [ "$out" = "wrote 1 circle at 1 centre into $d/JWC_TEMP.TXT (Shift_JIS, code page 932)" ] ||
     fail "closing line in code page 932: $out"
+  # A text beyond the doubles gets no circle (the host would read "INF" as 0):
+  # the closing line counts it.
+  mkdir -p "$scratch/huge"
+  printf '\xEF\xBB\xBFlg0 1\r\nly0 2\r\nch 1e308 0 1 0 AB\r\nch 1 0 1 0 A\r\nch 0 1e308 1 0 A\r\n' \
+    >"$scratch/huge/JWC_TEMP.TXT"
+  run "$scratch/huge" --radius 2 --ok
+  [ $rc -eq 0 ] || fail "exit $rc with texts beyond the doubles"
+  [ "$out" = "wrote 1 circle at 1 centre into $scratch/huge/JWC_TEMP.TXT (UTF-8 with byte-order mark); 2 texts skipped: their circles are not at a finite place or of a finite radius" ] ||
+    fail "closing line with skipped texts: $out"
+  expect_file "$scratch/huge/JWC_TEMP.TXT" "$bom$(crlf lg0 ly0 lc1 lt1 'ci 1.75 1.5 2')"
   ;;
 
 cancel_keeps_files)
