@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # Installs everything the build and the tests need on a fresh Debian machine.
+#   bash .ci/install-deps.sh          everything (the tests, Wine, MinGW-w64, Chromium, ...)
+#   bash .ci/install-deps.sh --demo   only what examples/run-example.sh builds and runs with:
+#                                     the compiler, CMake and Ninja
 set -euo pipefail
 export DEBIAN_FRONTEND=noninteractive
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 $SUDO apt-get update -qq
+if [ "${1:-}" = --demo ]; then
+  $SUDO apt-get install -y -qq --no-install-recommends cmake ninja-build g++ >/dev/null
+  exit 0
+fi
 $SUDO apt-get install -y -qq --no-install-recommends \
   cmake ninja-build g++ clang libclang-rt-14-dev \
   libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev \

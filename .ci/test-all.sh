@@ -83,8 +83,9 @@ cmake --preset mingw >/dev/null
 cmake --build --preset mingw -j"$jobs"
 ctest --preset mingw -j"$jobs"
 
-step "release package: the Windows zip, unpacked and run under Wine"
+step "release packages: the Windows zips, unpacked and run under Wine"
 bash tests/package/release_win64.sh build/mingw
+bash tests/package/release_win64_library.sh build/mingw build/default
 
 step_took
 printf '=== all steps: %d s\n' "$((SECONDS - started))"

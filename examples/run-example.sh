@@ -14,8 +14,12 @@ example=examples/JWC_TEMP.TXT
 [ "${1:-}" = cp932 ] && example=examples/cp932/JWC_TEMP.TXT
 [ "${1:-}" = scaled ] && example=examples/scaled-1to100/JWC_TEMP.TXT
 
-cmake --preset default >/dev/null
-cmake --build --preset default --target mojicircle
+# A build of its own, without the tests and benchmarks: it needs only the
+# compiler, CMake and Ninja (.ci/install-deps.sh --demo).
+build=build/demo
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DJWW_BUILD_TESTS=OFF \
+  -DJWW_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" --target mojicircle
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -23,11 +27,11 @@ cp "$example" "$scratch/JWC_TEMP.TXT"
 
 # The picture of what OK will do, written before the run changes the file.
 preview="$PWD/build/example-preview.svg"
-build/default/tool/console/mojicircle --dir "$scratch" --enclose --preview "$preview" 2>/dev/null
+"$build"/tool/console/mojicircle --dir "$scratch" --enclose --preview "$preview" 2>/dev/null
 echo "--- preview of the run (selection and circles): $preview"
 
 echo "--- mojicircle --dir $scratch --enclose --ok   (on a copy of $example)"
-build/default/tool/console/mojicircle --dir "$scratch" --enclose --ok
+"$build"/tool/console/mojicircle --dir "$scratch" --enclose --ok
 
 # The file comes back in the encoding it was read in: UTF-8 with the mark, or
 # code page 932. Shown as UTF-8 without the carriage returns.

@@ -38,8 +38,9 @@ want="./bin/jwcdump.exe ./bin/jwcview.exe ./include/JwwGaibu/JwwGaibu.h ./includ
 ./include/JwwGaibu/TextFile.h ./include/JwwGaibu/Version.h ./lib/cmake/JwwGaibu/JwwGaibuConfig.cmake \
 ./lib/cmake/JwwGaibu/JwwGaibuConfigVersion.cmake ./lib/cmake/JwwGaibu/JwwGaibuTargets-release.cmake \
 ./lib/cmake/JwwGaibu/JwwGaibuTargets.cmake ./lib/libjwwgaibu.a ./lib/libmyfunc.a \
-./share/doc/JwwGaibu/CMakeLists.txt ./share/doc/JwwGaibu/line_lengths.cpp \
-./share/doc/JwwGaibu/raise_texts.cpp ./share/doc/JwwGaibu/writing-tools.md "
+./share/doc/JwwGaibu/example-scaled-1to100.png ./share/doc/JwwGaibu/examples/CMakeLists.txt \
+./share/doc/JwwGaibu/examples/line_lengths.cpp ./share/doc/JwwGaibu/examples/raise_texts.cpp \
+./share/doc/JwwGaibu/writing-tools.md "
 [ "$found" = "$want" ] || fail "the zip holds '$found', expected '$want'"
 
 # Static: a program needs only DLLs that every Windows system has.
@@ -66,7 +67,7 @@ for example in JWC_TEMP.TXT cp932/JWC_TEMP.TXT scaled-1to100/JWC_TEMP.TXT; do
   mkdir -p "$dir/回答"
   cp "$SRC/examples/$example" "$dir/JWC_TEMP.TXT"
   cp "$SRC/examples/$example" "$dir/回答/JWC_TEMP.TXT"
-  "$NATIVE/tool/console/mojicircle" --dir "$dir/回答" --enclose --ok >/dev/null
+  "$NATIVE/tool/console/mojicircle" --dir "$dir/回答" --enclose --ok >/dev/null 2>&1
   (
     cd "$dir"
     "$NATIVE/tools/jwcdump/jwcdump" JWC_TEMP.TXT >linux.json
@@ -78,7 +79,7 @@ for example in JWC_TEMP.TXT cp932/JWC_TEMP.TXT scaled-1to100/JWC_TEMP.TXT; do
   cmp -s "$dir/linux.json" "$dir/windows.json" || fail "jwcdump.exe differs from jwcdump on examples/$example"
   cmp -s "$dir/linux.json" "$dir/windows-full-path.json" ||
     fail "jwcdump.exe with a full Windows path differs on examples/$example"
-  grep -q '"EntTextN":[1-9]' "$dir/linux.json" || fail "jwcdump read no text from examples/$example"
+  grep -q '"st":"居間・食堂"' "$dir/linux.json" || fail "jwcdump read no room name from examples/$example"
   same_svg "$dir/linux.svg" "$dir/絵.svg" ||
     fail "jwcview.exe draws examples/$example otherwise than jwcview: $(python3 "$SRC/tests/package/same_numbers.py" "$dir/linux.svg" "$dir/絵.svg")"
 done
