@@ -59,8 +59,8 @@ const char kUsage[] =
     "     no such folder): nothing read or written\n"
     "  3  no JWC_TEMP.TXT in the folder, or something that is not a file of\n"
     "     that name (a folder, a FIFO, a device): nothing read or written\n"
-    "  4  JWC_TEMP.TXT could not be written (it is then removed, so that the host\n"
-    "     does not read its own selection back as new entities)\n"
+    "  4  JWC_TEMP.TXT could not be written (it is then removed, or emptied where\n"
+    "     it cannot be: an answer stopped part-way would be drawn as if whole)\n"
     "  5  the circles were written but the settings file could not be\n"
     "  6  JWC_TEMP.TXT is there but could not be read (no read permission, a\n"
     "     read error): it is left as it is, so the host draws nothing\n";

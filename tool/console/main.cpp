@@ -69,7 +69,7 @@ int ReportRun(const TForm1& form) {
     Error(u"could not write " + exchange +
           (r.exchange != JwwGaibu::TSaveResult::FailedKept
                ? u" (no circles reach the host); it was removed, so that the host does not "
-                 u"read its own selection back as new entities"
+                 u"draw an answer that stopped part-way"
            : Emptied(exchange) ? u" (no circles reach the host), nor remove it; it was emptied, "
                                  u"so the host draws nothing"
                                : u" (no circles reach the host), nor remove it: the host will "
