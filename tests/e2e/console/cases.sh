@@ -74,6 +74,14 @@ need_unprivileged() {
     cannot_run "root, and neither runuser nor setpriv to become nobody"
   fi
   chmod 755 "$scratch"
+  # A build folder that nobody cannot reach (under root's home, say) holds a
+  # program nobody cannot start: a copy in the scratch folder is the same program.
+  if ! unprivileged "$bin" --version >/dev/null 2>&1; then
+    mkdir -m 755 "$scratch/.program"
+    cp "$bin" "$scratch/.program/mojicircle"
+    chmod 755 "$scratch/.program/mojicircle"
+    bin="$scratch/.program/mojicircle"
+  fi
   unprivileged "$bin" --version >/dev/null 2>&1 || cannot_run "the program cannot run as nobody: $bin"
 }
 
