@@ -48,7 +48,7 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$jobs"
 # A target with its own folder under fuzz/corpus starts from it; the others start
 # from the exchange files at the top of fuzz/corpus. A target's fuzz/<name>.dict is
-# its dictionary. A finding stops the run (pipefail) and leaves its input in
+# its dictionary. A finding stops the run, prints its reason and leaves its input in
 # build/fuzz/findings.
 fuzzers=()
 for f in build/fuzz/fuzz/*_fuzz; do [ -x "$f" ] && fuzzers+=("$f"); done
@@ -66,9 +66,16 @@ for fuzzer in "${fuzzers[@]}"; do
   dict=()
   [ -f "fuzz/$name.dict" ] && dict=(-dict="fuzz/$name.dict")
   echo "--- $name, $per s"
-  "$fuzzer" -max_total_time="$per" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix=build/fuzz/findings/ "${dict[@]}" "$corpus" 2>&1 | tail -n 8
-  rm -rf "$corpus"
+  log="$corpus.log"
+  if ! "$fuzzer" -max_total_time="$per" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix=build/fuzz/findings/ "${dict[@]}" "$corpus" >"$log" 2>&1; then
+    # What went wrong comes before the input's dump: show it, not only the stats.
+    grep -E -m 30 'ERROR|runtime error|SUMMARY|#[0-9]+ 0x|abort|literal|asked|differ' "$log" || true
+    tail -n 8 "$log"
+    exit 1
+  fi
+  tail -n 8 "$log"
+  rm -rf "$corpus" "$log"
 done
 
 step "Windows cross build, tests under Wine"

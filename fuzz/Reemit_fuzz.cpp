@@ -234,7 +234,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (in.ConsumeBool())
       en.yn = Pick(in, {0, 8, 16, -1});
     else
-      en.no = Pick(in, {-1, en.no + 1, 1000});
+      // An earlier edit may have left the largest number: the next one wraps to -1.
+      en.no = Pick(in, {-1, en.no == INT32_MAX ? -1 : en.no + 1, 1000});
   }
 
   int32_t a[8];
