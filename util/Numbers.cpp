@@ -235,23 +235,14 @@ namespace {
 // and returns its length.
 constexpr std::size_t kFloatTextMax = 48;
 
-std::size_t FormatFloat(double v, char16_t* out) {
-  const auto put = [out](std::u16string_view text) {
-    std::copy(text.begin(), text.end(), out);
-    return text.size();
-  };
-  if (std::isnan(v)) return put(u"NAN");
-  if (std::isinf(v)) return put(v < 0 ? u"-INF" : u"INF");
-  if (v == 0) return put(u"0"); // negative zero included
-
-  const bool negative = std::signbit(v);
-  const double a = std::fabs(v);
-
+// Rounds a (finite, above 0) to 15 significant digits, as the host prints: d
+// receives the digits, exp10 the power of ten of the first, and the result is
+// the count of significant digits (trailing zeros dropped).
+int RoundTo15Digits(double a, char (&d)[20], int& exp10) {
   // 17 correctly rounded significant digits decide the rounding to 15 unless
   // digits 16 and 17 read exactly "50": only then can the exact value lie on,
   // just below or just above the halfway point.
-  char d[20];
-  int exp10 = PrintScientific(a, 17, d); // a = d.ddd... times 10^exp10
+  exp10 = PrintScientific(a, 17, d); // a = d.ddd... times 10^exp10
 
   bool roundUp = false;
   const int tail = (d[15] - '0') * 10 + (d[16] - '0');
@@ -281,17 +272,15 @@ std::size_t FormatFloat(double v, char16_t* out) {
   // back as out of range; they keep the 15 digits below instead.
   static constexpr char kLargest[] = "179769313486231";
   if (exp10 == 308 && count == 15 && std::memcmp(d, kLargest, 15) > 0) std::memcpy(d, kLargest, 15);
+  return count;
+}
 
-  // Lay the text out in UTF-16 directly: the digits are widened once, in a
-  // loop of fixed length.
-  char16_t w[16];
-  for (int k = 0; k < 16; ++k) w[k] = static_cast<char16_t>(d[k]);
+// Lays out count digits w of the magnitude 0.w1...wn times 10^e (e = exp10 + 1)
+// from p: plain up to 15 digits before the point and 3 zeros after it, with an
+// exponent beyond. Returns the end of the text.
+char16_t* LayOutDigits(const char16_t (&w)[16], int count, int exp10, char16_t* p) {
   constexpr std::size_t kUnit = sizeof(char16_t);
-
-  // The magnitude is 0.d1...dn times 10^e.
   const int e = exp10 + 1;
-  char16_t* p = out;
-  if (negative) *p++ = u'-';
   if (e >= -3 && e <= 15) {
     if (e >= 1) {
       if (count <= e) {
@@ -313,19 +302,41 @@ std::size_t FormatFloat(double v, char16_t* out) {
       std::memcpy(p, w, kUnit * static_cast<std::size_t>(count));
       p += count;
     }
-  } else {
-    *p++ = w[0];
-    if (count > 1) {
-      *p++ = u'.';
-      std::memcpy(p, w + 1, kUnit * static_cast<std::size_t>(count - 1));
-      p += count - 1;
-    }
-    *p++ = u'E';
-    char exponent[8];
-    const char* end = std::to_chars(exponent, exponent + sizeof exponent, exp10).ptr;
-    for (const char* q = exponent; q != end; ++q) *p++ = static_cast<char16_t>(*q);
+    return p;
   }
-  return static_cast<std::size_t>(p - out);
+  *p++ = w[0];
+  if (count > 1) {
+    *p++ = u'.';
+    std::memcpy(p, w + 1, kUnit * static_cast<std::size_t>(count - 1));
+    p += count - 1;
+  }
+  *p++ = u'E';
+  char exponent[8];
+  const char* end = std::to_chars(exponent, exponent + sizeof exponent, exp10).ptr;
+  for (const char* q = exponent; q != end; ++q) *p++ = static_cast<char16_t>(*q);
+  return p;
+}
+
+std::size_t FormatFloat(double v, char16_t* out) {
+  const auto put = [out](std::u16string_view text) {
+    std::copy(text.begin(), text.end(), out);
+    return text.size();
+  };
+  if (std::isnan(v)) return put(u"NAN");
+  if (std::isinf(v)) return put(v < 0 ? u"-INF" : u"INF");
+  if (v == 0) return put(u"0"); // negative zero included
+
+  char d[20];
+  int exp10 = 0;
+  const int count = RoundTo15Digits(std::fabs(v), d, exp10);
+
+  // Lay the text out in UTF-16 directly: the digits are widened once, in a
+  // loop of fixed length.
+  char16_t w[16];
+  for (int k = 0; k < 16; ++k) w[k] = static_cast<char16_t>(d[k]);
+  char16_t* p = out;
+  if (std::signbit(v)) *p++ = u'-';
+  return static_cast<std::size_t>(LayOutDigits(w, count, exp10, p) - out);
 }
 
 } // namespace
