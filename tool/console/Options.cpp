@@ -98,10 +98,122 @@ bool IsDecimalNumber(std::string_view text) {
   return ec == std::errc() && ptr == end && std::isfinite(value);
 }
 
-bool ParseOptions(int argc, char** argv, TOptions& options, std::string& error) {
+namespace {
+
+// One argument being read: its flag, a value given after "=", and the place to
+// say what is wrong with it.
+struct TArgument {
+  int argc;
+  char** argv;
+  int& i;
+  std::string_view arg;
+  std::optional<std::string_view> inlineValue;
+  std::string& error;
+
+  // The value of a flag that takes one: after "=" or the next argument.
+  bool Value(std::string_view& out) {
+    if (inlineValue) {
+      out = *inlineValue;
+      return true;
+    }
+    if (i + 1 >= argc) {
+      error = std::string(arg) + " needs a value";
+      return false;
+    }
+    out = argv[++i];
+    return true;
+  }
+
+  bool Text(std::optional<std::string>& out) {
+    std::string_view v;
+    if (!Value(v)) return false;
+    out = std::string(v);
+    return true;
+  }
+
+  bool Index(std::optional<int32_t>& out, int32_t last) {
+    std::string_view v;
+    if (!Value(v)) return false;
+    int32_t n = 0;
+    if (!ParseIndex(v, n) || n < 0 || n > last) {
+      error = std::string(arg) + " takes an index from 0 to " + std::to_string(last) + ", not " +
+              Quoted(v);
+      return false;
+    }
+    out = n;
+    return true;
+  }
+
+  // A field's text; empty empties the field, anything else must be a number
+  // of the field's form, since the dialog would read a malformed one as 0.
+  bool Number(std::optional<std::string>& out, bool whole) {
+    std::string_view v;
+    if (!Value(v)) return false;
+    if (!v.empty() && !(whole ? IsWholeNumber(v) : IsDecimalNumber(v))) {
+      error = std::string(arg) +
+              (whole ? " takes a whole number such as 25" : " takes a number such as 2.5") +
+              ", not " + Quoted(v);
+      return false;
+    }
+    out = std::string(v);
+    return true;
+  }
+
+  bool Flag(bool& out) {
+    if (inlineValue) {
+      error = std::string(arg) + " takes no value";
+      return false;
+    }
+    out = true;
+    return true;
+  }
+};
+
+// Reads the flag a.arg (and its value) into options.
+bool ReadFlag(TArgument& a, TOptions& options) {
   const int32_t colourLast = static_cast<int32_t>(FormText::LineColourItems().size()) - 1;
   const int32_t linetypeLast = static_cast<int32_t>(FormText::LineTypeItems().size()) - 1;
   const int32_t roundLast = static_cast<int32_t>(FormText::kRoundingItems.size()) - 1;
+  const std::string_view arg = a.arg;
+  if (arg == "--dir") return a.Text(options.dir);
+  if (arg == "--colour") return a.Index(options.colour, colourLast);
+  if (arg == "--linetype") return a.Index(options.linetype, linetypeLast);
+  if (arg == "--round") return a.Index(options.round, roundLast);
+  if (arg == "--width") return a.Number(options.width, true);
+  if (arg == "--radius") return a.Number(options.radius, false);
+  if (arg == "--radius2") return a.Number(options.radius2, false);
+  if (arg == "--radius3") return a.Number(options.radius3, false);
+  if (arg == "--fixed") return a.Flag(options.fixed);
+  if (arg == "--enclose") return a.Flag(options.enclose);
+  if (arg == "--ok") return a.Flag(options.ok);
+  if (arg == "--cancel") return a.Flag(options.cancel);
+  if (arg == "--preview") return a.Text(options.preview);
+  if (arg == "--help" || arg == "-h") return a.Flag(options.help);
+  if (arg == "--version") return a.Flag(options.version);
+  a.error = "unknown option " + std::string(arg);
+  return false;
+}
+
+// The flags that exclude each other.
+bool Exclusions(const TOptions& options, std::string& error) {
+  if (options.fixed && options.enclose) {
+    error = "--fixed and --enclose exclude each other";
+    return false;
+  }
+  if (options.ok && options.cancel) {
+    error = "--ok and --cancel exclude each other";
+    return false;
+  }
+  if (options.preview && (options.ok || options.cancel)) {
+    error = "--preview excludes --ok and --cancel";
+    return false;
+  }
+  return true;
+}
+
+} // namespace
+
+bool ParseOptions(int argc, char** argv, TOptions& options, std::string& error) {
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
@@ -121,106 +233,8 @@ bool ParseOptions(int argc, char** argv, TOptions& options, std::string& error) 
         arg = arg.substr(0, eq);
       }
     }
-    // The value of a flag that takes one: after "=" or the next argument.
-    auto value = [&](std::string_view& out) {
-      if (inlineValue) {
-        out = *inlineValue;
-        return true;
-      }
-      if (i + 1 >= argc) {
-        error = std::string(arg) + " needs a value";
-        return false;
-      }
-      out = argv[++i];
-      return true;
-    };
-    auto index = [&](std::optional<int32_t>& out, int32_t last) {
-      std::string_view v;
-      if (!value(v)) return false;
-      int32_t n = 0;
-      if (!ParseIndex(v, n) || n < 0 || n > last) {
-        error = std::string(arg) + " takes an index from 0 to " + std::to_string(last) + ", not " +
-                Quoted(v);
-        return false;
-      }
-      out = n;
-      return true;
-    };
-    // A field's text; empty empties the field, anything else must be a number
-    // of the field's form, since the dialog would read a malformed one as 0.
-    auto number = [&](std::optional<std::string>& out, bool whole) {
-      std::string_view v;
-      if (!value(v)) return false;
-      if (!v.empty() && !(whole ? IsWholeNumber(v) : IsDecimalNumber(v))) {
-        error = std::string(arg) +
-                (whole ? " takes a whole number such as 25" : " takes a number such as 2.5") +
-                ", not " + Quoted(v);
-        return false;
-      }
-      out = std::string(v);
-      return true;
-    };
-    auto flag = [&](bool& out) {
-      if (inlineValue) {
-        error = std::string(arg) + " takes no value";
-        return false;
-      }
-      out = true;
-      return true;
-    };
-
-    bool good = true;
-    if (arg == "--dir") {
-      std::string_view v;
-      good = value(v);
-      if (good) options.dir = std::string(v);
-    } else if (arg == "--colour")
-      good = index(options.colour, colourLast);
-    else if (arg == "--linetype")
-      good = index(options.linetype, linetypeLast);
-    else if (arg == "--round")
-      good = index(options.round, roundLast);
-    else if (arg == "--width")
-      good = number(options.width, true);
-    else if (arg == "--radius")
-      good = number(options.radius, false);
-    else if (arg == "--radius2")
-      good = number(options.radius2, false);
-    else if (arg == "--radius3")
-      good = number(options.radius3, false);
-    else if (arg == "--fixed")
-      good = flag(options.fixed);
-    else if (arg == "--enclose")
-      good = flag(options.enclose);
-    else if (arg == "--ok")
-      good = flag(options.ok);
-    else if (arg == "--cancel")
-      good = flag(options.cancel);
-    else if (arg == "--preview") {
-      std::string_view v;
-      good = value(v);
-      if (good) options.preview = std::string(v);
-    } else if (arg == "--help" || arg == "-h")
-      good = flag(options.help);
-    else if (arg == "--version")
-      good = flag(options.version);
-    else {
-      error = "unknown option " + std::string(arg);
-      return false;
-    }
-    if (!good) return false;
+    TArgument a{argc, argv, i, arg, inlineValue, error};
+    if (!ReadFlag(a, options)) return false;
   }
-  if (options.fixed && options.enclose) {
-    error = "--fixed and --enclose exclude each other";
-    return false;
-  }
-  if (options.ok && options.cancel) {
-    error = "--ok and --cancel exclude each other";
-    return false;
-  }
-  if (options.preview && (options.ok || options.cancel)) {
-    error = "--preview excludes --ok and --cancel";
-    return false;
-  }
-  return true;
+  return Exclusions(options, error);
 }
