@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -541,6 +543,152 @@ void Dashes(TSvgOut& o, std::string_view px, double k) {
   }
 }
 
+// The names of the blocks, at their insertion points, cut with an ellipsis where
+// they would run out of the picture.
+void WriteLabels(TSvgOut& o, const TPainter& painter, double labelPx, double k) {
+  if (painter.labels.empty()) return;
+  o << "<g id=\"labels\">\n";
+  for (const TLabel& l : painter.labels) {
+    o << "<text class=\"lb\"";
+    if (l.overlay) {
+      o << " fill=\"" << kOverlayColour << '"';
+    } else {
+      const auto hex = ColourHex(l.rgb);
+      o << " fill=\"" << std::string_view(hex.data(), hex.size()) << '"';
+    }
+    o << " x=\"" << l.x + kBlockPx * k << "\" y=\"" << l.y + 0.35 * labelPx * k << "\">";
+    size_t fitUnits = 0;
+    LabelEm(*l.name, fitUnits, painter.MaxLabelPx() / labelPx - 1);
+    const std::u16string_view name = *l.name;
+    if (fitUnits < name.size()) {
+      o.Escaped(name.substr(0, fitUnits));
+      o << "\xE2\x80\xA6"; // a name too long for the picture ends in an ellipsis
+    } else {
+      o.Escaped(name);
+    }
+    o << "</text>\n";
+  }
+  o << "</g>\n";
+}
+
+// The legend: a sample line and a name for each of the two styles, in a band
+// at the top left that the picture keeps free.
+struct TLegend {
+  std::u16string names[2];
+  double px = 0;      // the size of its text
+  double bandPx = 0;  // the band's height
+  double widthPx = 0; // and width
+
+  TLegend(const std::string& overlayLabel, double labelPx, double n)
+      : names{u"selection", MyFunc::Utf8ToUtf16(overlayLabel)}, px(labelPx) {
+    size_t fit = 0;
+    double em = 0;
+    for (const std::u16string& s : names) em = std::max(em, LabelEm(s, fit, 1e9));
+    // Sample, gap, names, and half a size of room round them.
+    widthPx = (4.5 + em) * px;
+    if (widthPx > 0.8 * n) {
+      px *= 0.8 * n / widthPx;
+      widthPx = 0.8 * n;
+    }
+    bandPx = 4.2 * px;
+  }
+
+  void Write(TSvgOut& o, const TFit& fit, double marginPx) const {
+    const double k = fit.k;
+    const double f = px * k;
+    const double lx = fit.x + marginPx * k, ly = fit.y + marginPx * k;
+    o << "<g id=\"legend\">\n<rect x=\"" << lx << "\" y=\"" << ly << "\" width=\"" << widthPx * k
+      << "\" height=\"" << 3.6 * f << "\" fill=\"#ffffff\" stroke=\"#888888\" stroke-width=\"" << k
+      << "\"/>\n";
+    for (int row = 0; row < 2; ++row) {
+      const double y = ly + (1.15 + 1.5 * row) * f, x = lx + 0.5 * f;
+      if (row == 1)
+        o << "<path d=\"M" << x << ',' << y << 'h' << 2.5 * f << "\" stroke=\"" << kOverlayHalo
+          << "\" stroke-width=\"" << (kHairlinePx + 2 * kHaloPx) * k
+          << "\" stroke-linecap=\"round\"/>\n";
+      o << "<path d=\"M" << x << ',' << y << 'h' << 2.5 * f << "\" stroke=\""
+        << (row ? kOverlayColour : "#000000") << "\" stroke-width=\""
+        << (row ? 1.5 : kHairlinePx) * k << "\"/>\n<text class=\"lg\" fill=\""
+        << (row ? kOverlayColour : "#000000") << "\" x=\"" << x + 3.5 * f << "\" y=\""
+        << y + 0.35 * f << "\">";
+      o.Escaped(names[row]);
+      o << "</text>\n";
+    }
+    o << "</g>\n";
+  }
+};
+
+// The marker symbols the drawing used, at the size of a marker of factor 1.
+void WriteMarkerSymbols(TSvgOut& o, const TPainter& painter, double k) {
+  bool anyMarker = false;
+  for (int32_t c = kMarkerCodeMin; c <= kMarkerCodeMax; ++c) {
+    if (!painter.markerUsed[c - kMarkerCodeMin]) continue;
+    if (!anyMarker) o << "<defs>\n";
+    anyMarker = true;
+    const TMarkerShape& s = MarkerShape(c);
+    o << "<g id=\"m" << c << "\" transform=\"scale(" << kMarkerPx * k << ")\">";
+    if (!s.filled.empty()) o << "<path fill=\"currentColor\" d=\"" << s.filled << "\"/>";
+    if (!s.outline.empty()) o << "<path stroke=\"currentColor\" d=\"" << s.outline << "\"/>";
+    o << "</g>\n";
+  }
+  if (anyMarker) o << "</defs>\n";
+}
+
+// The style sheet: the sizes in pixels, now that the scale k is known. It
+// applies to the whole picture wherever it stands, and sets no paint that an
+// element sets itself (a rule beats an element's attribute).
+void WriteStyleSheet(TSvgOut& o, const TPainter& painter, bool overlay, double k, double labelPx,
+                     double legendPx) {
+  const double halo = 2 * kHaloPx;
+  o << "<style>\n.d{stroke-width:" << kHairlinePx * k << "}\n.pt{stroke-width:" << kPointPx * k
+    << "}\n.bk{stroke-width:" << kBlockPx * k
+    << ";stroke-linecap:square}\n.s2{stroke-width:" << kSolidLinePx * k
+    << "}\n.mk{stroke-width:" << kMarkerLinePx / kMarkerPx << "}\n";
+  for (size_t i = 0; i < painter.widths.size(); ++i)
+    o << ".w" << i << "{stroke-width:" << std::max(kHairlinePx * k, painter.widths[i]) << "}\n";
+  for (int32_t t = 2; t <= 9; ++t) {
+    o << ".t" << t << "{stroke-dasharray:";
+    Dashes(o, DashPattern(t), k);
+    o << ";stroke-linecap:butt}\n";
+  }
+  if (overlay) {
+    o << ".ov{color:" << kOverlayColour << "}\n.halo{color:" << kOverlayHalo
+      << ";stroke-width:" << (kHairlinePx + halo) * k << "}\n.halo *{stroke-dasharray:none}\n"
+      << ".halo .pt{stroke-width:" << (kPointPx + halo) * k
+      << "}\n.halo .bk{stroke-width:" << (kBlockPx + halo) * k
+      << "}\n.halo .s2{stroke-width:" << (kSolidLinePx + halo) * k
+      << "}\n.halo .mk{stroke-width:" << (kMarkerLinePx + halo) / kMarkerPx << "}\n";
+    for (size_t i = 0; i < painter.widths.size(); ++i)
+      o << ".halo .w" << i
+        << "{stroke-width:" << std::max(kHairlinePx * k, painter.widths[i]) + halo * k << "}\n";
+    o << ".halo [fill]{stroke:currentColor;stroke-width:" << kHaloPx * k << "}\n";
+  }
+  o << "text{text-anchor:middle;white-space:pre}\n"
+    << ".lb{font-family:sans-serif;font-size:" << labelPx * k << "px;text-anchor:start}\n"
+    << ".lg{font-family:sans-serif;font-size:" << legendPx * k << "px;text-anchor:start}\n";
+  const auto& fonts = painter.fonts.Names();
+  for (size_t i = 0; i < fonts.size(); ++i) {
+    o << ".f" << i << '{';
+    FontFamily(o, fonts[i]);
+    o << "}\n";
+  }
+  o << "</style>\n";
+}
+
+// The root element and the white ground, written into the room kept for them
+// after the XML declaration at head.
+void WriteRoot(std::string& text, size_t head, size_t room, const TFit& fit) {
+  TSvgOut root;
+  root << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" << fit.width
+       << "\" height=\"" << fit.height << "\" viewBox=\"" << fit.x << ' ' << fit.y << ' ' << fit.w()
+       << ' ' << fit.h() << "\" xml:space=\"preserve\">\n<rect x=\"" << fit.x << "\" y=\"" << fit.y
+       << "\" width=\"" << fit.w() << "\" height=\"" << fit.h() << "\" fill=\"#ffffff\"/>\n";
+  if (root.text.size() <= room) // always: nine numbers of at most 24 characters
+    text.replace(head + room - root.text.size(), root.text.size(), root.text);
+  else
+    text.replace(head, room, root.text);
+}
+
 } // namespace
 
 TRenderStats RenderSvg(const TJGdata& selection, const TJGdata* commands,
@@ -580,134 +728,17 @@ TRenderStats RenderSvg(const TJGdata& selection, const TJGdata* commands,
   }
   o << "</g>\n";
 
-  // The legend: a sample line and a name for each of the two styles.
-  const bool legend = commands && options.legend;
-  const std::u16string names[2] = {u"selection", MyFunc::Utf8ToUtf16(options.overlayLabel)};
-  double legendPx = labelPx, bandPx = 0, bandWidthPx = 0;
-  if (legend) {
-    size_t fit = 0;
-    double em = 0;
-    for (const std::u16string& s : names) em = std::max(em, LabelEm(s, fit, 1e9));
-    // Sample, gap, names, and half a size of room round them.
-    bandWidthPx = (4.5 + em) * legendPx;
-    if (bandWidthPx > 0.8 * n) {
-      legendPx *= 0.8 * n / bandWidthPx;
-      bandWidthPx = 0.8 * n;
-    }
-    bandPx = 4.2 * legendPx;
-  }
+  std::optional<TLegend> legend;
+  if (commands && options.legend) legend.emplace(options.overlayLabel, labelPx, n);
   const double marginPx = std::max(4.0, n * 0.02);
-  const TFit fit = box.Fit(sizePx, marginPx, bandPx, bandWidthPx);
-  const double k = fit.k;
-
-  if (!painter.labels.empty()) {
-    o << "<g id=\"labels\">\n";
-    for (const TLabel& l : painter.labels) {
-      o << "<text class=\"lb\"";
-      if (l.overlay) {
-        o << " fill=\"" << kOverlayColour << '"';
-      } else {
-        const auto hex = ColourHex(l.rgb);
-        o << " fill=\"" << std::string_view(hex.data(), hex.size()) << '"';
-      }
-      o << " x=\"" << l.x + kBlockPx * k << "\" y=\"" << l.y + 0.35 * labelPx * k << "\">";
-      size_t fitUnits = 0;
-      LabelEm(*l.name, fitUnits, painter.MaxLabelPx() / labelPx - 1);
-      const std::u16string_view name = *l.name;
-      if (fitUnits < name.size()) {
-        o.Escaped(name.substr(0, fitUnits));
-        o << "\xE2\x80\xA6"; // a name too long for the picture ends in an ellipsis
-      } else {
-        o.Escaped(name);
-      }
-      o << "</text>\n";
-    }
-    o << "</g>\n";
-  }
-
-  if (legend) {
-    const double f = legendPx * k;
-    const double lx = fit.x + marginPx * k, ly = fit.y + marginPx * k;
-    o << "<g id=\"legend\">\n<rect x=\"" << lx << "\" y=\"" << ly << "\" width=\""
-      << bandWidthPx * k << "\" height=\"" << 3.6 * f
-      << "\" fill=\"#ffffff\" stroke=\"#888888\" stroke-width=\"" << k << "\"/>\n";
-    for (int row = 0; row < 2; ++row) {
-      const double y = ly + (1.15 + 1.5 * row) * f, x = lx + 0.5 * f;
-      if (row == 1)
-        o << "<path d=\"M" << x << ',' << y << 'h' << 2.5 * f << "\" stroke=\"" << kOverlayHalo
-          << "\" stroke-width=\"" << (kHairlinePx + 2 * kHaloPx) * k
-          << "\" stroke-linecap=\"round\"/>\n";
-      o << "<path d=\"M" << x << ',' << y << 'h' << 2.5 * f << "\" stroke=\""
-        << (row ? kOverlayColour : "#000000") << "\" stroke-width=\""
-        << (row ? 1.5 : kHairlinePx) * k << "\"/>\n<text class=\"lg\" fill=\""
-        << (row ? kOverlayColour : "#000000") << "\" x=\"" << x + 3.5 * f << "\" y=\""
-        << y + 0.35 * f << "\">";
-      o.Escaped(names[row]);
-      o << "</text>\n";
-    }
-    o << "</g>\n";
-  }
-
-  // The marker symbols, at the size of a marker of factor 1.
-  bool anyMarker = false;
-  for (int32_t c = kMarkerCodeMin; c <= kMarkerCodeMax; ++c) {
-    if (!painter.markerUsed[c - kMarkerCodeMin]) continue;
-    if (!anyMarker) o << "<defs>\n";
-    anyMarker = true;
-    const TMarkerShape& s = MarkerShape(c);
-    o << "<g id=\"m" << c << "\" transform=\"scale(" << kMarkerPx * k << ")\">";
-    if (!s.filled.empty()) o << "<path fill=\"currentColor\" d=\"" << s.filled << "\"/>";
-    if (!s.outline.empty()) o << "<path stroke=\"currentColor\" d=\"" << s.outline << "\"/>";
-    o << "</g>\n";
-  }
-  if (anyMarker) o << "</defs>\n";
-
-  // The style sheet applies to the whole picture wherever it stands. It sets no
-  // paint that an element sets itself (a rule beats an element's attribute).
-  const double halo = 2 * kHaloPx;
-  o << "<style>\n.d{stroke-width:" << kHairlinePx * k << "}\n.pt{stroke-width:" << kPointPx * k
-    << "}\n.bk{stroke-width:" << kBlockPx * k
-    << ";stroke-linecap:square}\n.s2{stroke-width:" << kSolidLinePx * k
-    << "}\n.mk{stroke-width:" << kMarkerLinePx / kMarkerPx << "}\n";
-  for (size_t i = 0; i < painter.widths.size(); ++i)
-    o << ".w" << i << "{stroke-width:" << std::max(kHairlinePx * k, painter.widths[i]) << "}\n";
-  for (int32_t t = 2; t <= 9; ++t) {
-    o << ".t" << t << "{stroke-dasharray:";
-    Dashes(o, DashPattern(t), k);
-    o << ";stroke-linecap:butt}\n";
-  }
-  if (commands) {
-    o << ".ov{color:" << kOverlayColour << "}\n.halo{color:" << kOverlayHalo
-      << ";stroke-width:" << (kHairlinePx + halo) * k << "}\n.halo *{stroke-dasharray:none}\n"
-      << ".halo .pt{stroke-width:" << (kPointPx + halo) * k
-      << "}\n.halo .bk{stroke-width:" << (kBlockPx + halo) * k
-      << "}\n.halo .s2{stroke-width:" << (kSolidLinePx + halo) * k
-      << "}\n.halo .mk{stroke-width:" << (kMarkerLinePx + halo) / kMarkerPx << "}\n";
-    for (size_t i = 0; i < painter.widths.size(); ++i)
-      o << ".halo .w" << i
-        << "{stroke-width:" << std::max(kHairlinePx * k, painter.widths[i]) + halo * k << "}\n";
-    o << ".halo [fill]{stroke:currentColor;stroke-width:" << kHaloPx * k << "}\n";
-  }
-  o << "text{text-anchor:middle;white-space:pre}\n"
-    << ".lb{font-family:sans-serif;font-size:" << labelPx * k << "px;text-anchor:start}\n"
-    << ".lg{font-family:sans-serif;font-size:" << legendPx * k << "px;text-anchor:start}\n";
-  const auto& fonts = painter.fonts.Names();
-  for (size_t i = 0; i < fonts.size(); ++i) {
-    o << ".f" << i << '{';
-    FontFamily(o, fonts[i]);
-    o << "}\n";
-  }
-  o << "</style>\n</svg>\n";
-
-  TSvgOut root;
-  root << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" << fit.width
-       << "\" height=\"" << fit.height << "\" viewBox=\"" << fit.x << ' ' << fit.y << ' ' << fit.w()
-       << ' ' << fit.h() << "\" xml:space=\"preserve\">\n<rect x=\"" << fit.x << "\" y=\"" << fit.y
-       << "\" width=\"" << fit.w() << "\" height=\"" << fit.h() << "\" fill=\"#ffffff\"/>\n";
-  if (root.text.size() <= kHeadRoom) // always: nine numbers of at most 24 characters
-    o.text.replace(head + kHeadRoom - root.text.size(), root.text.size(), root.text);
-  else
-    o.text.replace(head, kHeadRoom, root.text);
+  const TFit fit = legend ? box.Fit(sizePx, marginPx, legend->bandPx, legend->widthPx)
+                          : box.Fit(sizePx, marginPx, 0, 0);
+  WriteLabels(o, painter, labelPx, fit.k);
+  if (legend) legend->Write(o, fit, marginPx);
+  WriteMarkerSymbols(o, painter, fit.k);
+  WriteStyleSheet(o, painter, commands != nullptr, fit.k, labelPx, legend ? legend->px : labelPx);
+  o << "</svg>\n";
+  WriteRoot(o.text, head, kHeadRoom, fit);
   out.swap(o.text);
   return stats;
 }
