@@ -65,6 +65,23 @@ template <class Unit> struct TTokenizer {
   // kept. True when the line is done (u is then where it ends); false at the
   // first double quote or equals sign, u after it.
   bool Active() {
+    // The positions in locals, which the stores into out and t cannot touch.
+    size_t u = this->u;
+    uint32_t pos = this->pos;
+    int32_t i = this->i;
+    const auto done = [&](bool lineDone) {
+      this->u = u;
+      this->pos = pos;
+      this->i = i;
+      return lineDone;
+    };
+    const auto keep = [&] {
+      this->u = u;
+      this->pos = pos;
+      Keep();
+      u = this->u;
+      pos = this->pos;
+    };
     for (; u < len; ++u) {
       // The bulk of a line: runs of units kept as they are, and single blanks.
       while (u < len && ClassOf(u) == kKept) out[pos++] = static_cast<char16_t>(line[u++]);
@@ -77,7 +94,7 @@ template <class Unit> struct TTokenizer {
       switch (c) {
       case kKept:
       case kWide:
-        Keep();
+        keep();
         continue;
       case kBlank:
         if (pos == t.begin[i]) continue; // no empty token from leading blanks or runs
@@ -86,21 +103,21 @@ template <class Unit> struct TTokenizer {
           while (u < len && ClassOf(u) != kBreak) ++u;
         else
           u = len;
-        return true;
+        return done(true);
       case kControl:
         continue;
       case kBreak:
-        return true;
+        return done(true);
       case kQuote:
         ++u;
-        return false;
+        return done(false);
       case kEquals:
         out[pos++] = u'=';
         ++u;
-        return false;
+        return done(false);
       }
     }
-    return true;
+    return done(true);
   }
 
   // Special characters inactive: everything from U+0020 up is kept, blanks,
