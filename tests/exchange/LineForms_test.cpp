@@ -8,6 +8,11 @@
 
 #include "JwwGaibu.h"
 #include "LineForms.h"
+#if defined(__GNUC__) && !defined(__clang__)
+// GCC 12 at -O3 sees a false overlap in a string concatenation of ModelDiff.h
+// once it is inlined here.
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 #include "ModelDiff.h"
 #include "Probe.h"
 #include "Reader.h"
