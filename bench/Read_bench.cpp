@@ -1,17 +1,22 @@
 // Reading a large exchange file: generates one of 1,000,000 entity lines (mixed
 // kinds, Japanese texts, UTF-8 with its mark, CR LF; about 50 MB) unless a file is
 // given, reads it with OpenTempFile, and prints the read time beside `wc -l` on the
-// same file and the peak memory beside the file size. Then the line parser alone,
-// per line kind, as Google Benchmark cases.
+// same file, beside the least a reader must do (the same bytes, already in memory,
+// split into blank-separated tokens read with std::from_chars), and the peak memory
+// beside the file size. Then the line parser alone, per line kind, as Google
+// Benchmark cases.
 //
 //   Read_bench [--file PATH] [--keep] [--no-micro] [benchmark flags]
 //
-// Goals: read time at most 10 times `wc -l`; peak memory at most 4 times the file.
+// Goals: read time at most 10 times `wc -l` and at most 1.2 times the from_chars
+// baseline; peak memory at most 4 times the file. The baseline follows the
+// processor, not the disk, so its ratio compares across machines.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -148,6 +153,44 @@ bool Generate(const std::string& path, long entities) {
   return std::fclose(f) == 0 && ok;
 }
 
+// The bytes of a file, whole; empty when it cannot be read.
+std::string Slurp(const std::string& path) {
+  std::string bytes;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return bytes;
+  char buf[1 << 16];
+  size_t got;
+  while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, got);
+  std::fclose(f);
+  return bytes;
+}
+
+// The least a reader must do: every line split at blanks and tabs, and every
+// token read as a double with std::from_chars (a token that is no number counts
+// one). Returns a sum of what it read, so that nothing is left out.
+double FromCharsBaseline(const std::string& bytes) {
+  const char* p = bytes.data();
+  const char* const end = p + bytes.size();
+  double sum = 0;
+  while (p != end) {
+    const char c = *p;
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+      ++p;
+      continue;
+    }
+    double v = 0;
+    const auto r = std::from_chars(p, end, v);
+    if (r.ec == std::errc()) {
+      sum += v;
+      p = r.ptr;
+    } else {
+      sum += 1;
+    }
+    while (p != end && *p != ' ' && *p != '\t' && *p != '\r' && *p != '\n') ++p;
+  }
+  return sum;
+}
+
 // The read figures; false when the file could not be made or read.
 bool ReadFigures(const std::string& path) {
   FILE* f = std::fopen(path.c_str(), "rb");
@@ -184,6 +227,19 @@ bool ReadFigures(const std::string& path) {
     readBest = std::min(readBest, Seconds(a, Clock::now()));
     readCpu = std::min(readCpu, CpuSeconds(RUSAGE_SELF) - c);
   }
+  // The baseline after the reads, so that its copy of the file stays out of the
+  // read's peak memory.
+  double baseBest = 1e9, baseCpu = 1e9;
+  const std::string bytes = Slurp(path);
+  volatile double baseSum = 0;
+  for (int k = 0; k < 5; ++k) {
+    const double c = CpuSeconds(RUSAGE_SELF);
+    const auto a = Clock::now();
+    baseSum = FromCharsBaseline(bytes);
+    baseBest = std::min(baseBest, Seconds(a, Clock::now()));
+    baseCpu = std::min(baseCpu, CpuSeconds(RUSAGE_SELF) - c);
+  }
+  (void)baseSum;
 
   const double mb = static_cast<double>(size) / 1e6;
   std::printf("file              %s\n", path.c_str());
@@ -194,6 +250,10 @@ bool ReadFigures(const std::string& path) {
               readBest, readCpu);
   std::printf("read / wc -l      %.1f wall, %.1f CPU   (goal: at most 10)\n", readBest / wcBest,
               readCpu / std::max(wcCpu, 1e-3));
+  std::printf("from_chars        %.3f s wall, %.3f s CPU (best of 5, the bytes in memory)\n",
+              baseBest, baseCpu);
+  std::printf("read / from_chars %.2f wall, %.2f CPU  (goal: at most 1.2)\n", readBest / baseBest,
+              readCpu / std::max(baseCpu, 1e-3));
   std::printf("peak memory       %.1f MB (before reading %.1f MB)\n", peakKb / 1e3,
               rssBefore / 1e3);
   std::printf("peak / file size  %.2f  (goal: at most 4)\n",

@@ -1,5 +1,8 @@
 // A cheap look over the bytes of the host's file before it is parsed: how many
-// records of each kind it will append, so that every array grows once.
+// records of each kind it will append, so that every array grows once. A line is
+// shaped (its first token, its token count) with the number kit's word tricks
+// and given its kind by the table of line forms; a large file is sampled on two
+// threads. Then the room reserved in each kind's array.
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -11,6 +14,8 @@
 #include "Beside.h"
 #include "ByteBuffer.h"
 #include "JwwGaibu.h"
+#include "LineForms.h"
+#include "NumberKit.h"
 #include "Reader.h"
 
 namespace JwwGaibu {
@@ -27,22 +32,7 @@ struct TLineShape {
   int n = 0;        // the token count
 };
 
-// Eight bytes at a time: a word with 0x80 in every byte equal to c, exactly.
-constexpr uint64_t kOnes = 0x0101010101010101u;
-constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
-uint64_t Load8(const unsigned char* p) {
-  uint64_t w;
-  std::memcpy(&w, p, 8);
-  return w;
-}
-uint64_t BytesEqual(uint64_t w, unsigned char c) {
-  const uint64_t x = w ^ (kOnes * c);
-  return ~(((x & kLow7) + kLow7) | x | kLow7);
-}
 uint64_t Blanks(uint64_t w) { return BytesEqual(w, ' ') | BytesEqual(w, '\t'); }
-// How many bytes of a word BytesEqual made carry 0x80: the sum of the bytes, as
-// ones, lands in the top byte.
-int Marked(uint64_t m) { return static_cast<int>(((m >> 7) * kOnes) >> 56); }
 
 // How many blanks or tabs in p[from, to) follow a byte that is neither; p[from - 1]
 // is not one (from > 0).
@@ -65,24 +55,6 @@ int BlankRunsEnding(const unsigned char* p, size_t from, size_t to) {
   }
   return ends;
 }
-
-} // namespace
-
-size_t LineEnd(std::string_view bytes, size_t i) {
-  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
-  const size_t end = bytes.size();
-  for (; i + 8 <= end; i += 8) {
-    const uint64_t breaks = BytesEqual(Load8(b + i), '\n') | BytesEqual(Load8(b + i), '\r');
-    if (breaks == 0) continue;
-    if constexpr (std::endian::native == std::endian::little)
-      return i + static_cast<size_t>(std::countr_zero(breaks)) / 8;
-    break;
-  }
-  while (i < end && b[i] != '\n' && b[i] != '\r') ++i;
-  return i;
-}
-
-namespace {
 
 TLineShape Shape(const unsigned char* p, size_t len) {
   TLineShape s;
@@ -112,13 +84,16 @@ TLineShape Shape(const unsigned char* p, size_t len) {
   return s;
 }
 
-bool Is(const TLineShape& s, const char* key) {
-  const size_t k = std::strlen(key);
-  return static_cast<size_t>(s.keyLen) == k && std::memcmp(s.key, key, k) == 0;
-}
-
-bool IsTextForm(const TLineShape& s) {
-  return s.keyLen == 2 && s.key[0] == 'c' && TextFormOf(static_cast<unsigned char>(s.key[1])) >= 0;
+// The record kind a line of that shape appends; dim is the dimension context,
+// which the context lines and every record but a line's change.
+int KindOf(const TLineShape& s, bool& dim) {
+  const TLineForm* f = FormTaking(FirstFormOf(s.key, static_cast<size_t>(s.keyLen)), s.n);
+  if (f == nullptr) return 0;
+  if (f->row == TRow::kDimensionFollows) dim = true;
+  if (f->row == TRow::kCurveGroup) dim = false;
+  const int kind = f->row == TRow::kTextOrDimension && dim ? int{kEntDim} : int{f->kind};
+  if (kind != 0 && kind != kEntLine) dim = false;
+  return kind;
 }
 
 } // namespace
@@ -151,37 +126,12 @@ TEntityCounts CountEntityLines(std::string_view bytes) {
       if (!dim) ++c.n[kEntLine];
       continue;
     }
-    // Only these letters begin a keyword that appends a record or changes the
+    // Only a keyword of the table of line forms appends a record or changes the
     // dimension context.
-    const unsigned char k0 = b[f];
-    if (k0 != 'c' && k0 != 'p' && k0 != 's' && k0 != 'B' && k0 != 'm') continue;
+    if (b[f] >= 0x80 || !kKeywordStart[b[f]]) continue;
     const TLineShape s = Shape(b + start, stop - start);
     if (s.keyLen == 0) continue;
-    int kind = 0;
-    if (Is(s, "ci")) {
-      kind = s.n == 4 ? kEntCirc : s.n >= 8 ? kEntArc : 0;
-    } else if (s.n >= 6 && IsTextForm(s)) {
-      kind = dim && s.key[1] == 's' ? kEntDim : kEntText;
-    } else if (Is(s, "pt")) {
-      kind = s.n == 3 ? kEntPnt : s.n >= 6 ? kEntMark : 0;
-    } else if (Is(s, "BL") && s.n >= 4) {
-      kind = kEntBlk;
-    } else if (Is(s, "sl")) {
-      kind = s.n >= 9 ? kEntSld4 : s.n == 7 ? kEntSld3 : s.n == 5 ? kEntSld2 : 0;
-    } else if (s.n >= 9 && (Is(s, "sc") || Is(s, "se") || Is(s, "so") || Is(s, "sg"))) {
-      kind = s.key[1] == 'c'   ? kEntSldC
-             : s.key[1] == 'e' ? kEntSldE
-             : s.key[1] == 'o' ? kEntSldO
-                               : kEntSldG;
-    } else if (Is(s, "msg")) {
-      dim = true;
-    } else if (Is(s, "pl")) {
-      dim = false;
-    }
-    if (kind != 0) {
-      ++c.n[kind];
-      if (kind != kEntLine) dim = false;
-    }
+    if (const int kind = KindOf(s, dim)) ++c.n[kind];
   }
   return c;
 }

@@ -1,5 +1,8 @@
-// Internal to the exchange library: the tokens of one line of the host's exchange
-// file and the rows of the line parser that act on them.
+// Internal to the exchange library: the line parser's entry points (a line, the
+// lines of a file's bytes in UTF-8 or the ANSI code page), the pre-count of the
+// records a file will append, and the rows of the line parser. The tokenizer is in
+// LineTokens.h, the table of line forms in LineForms.h, the number kit in
+// NumberKit.h.
 #pragma once
 
 #include <cstdint>
@@ -8,63 +11,12 @@
 #include <string_view>
 
 #include "JwwGaibu.h"
+#include "LineForms.h"
+#include "LineTokens.h"
 #include "MyFunc.h"
+#include "NumberKit.h"
 
 namespace JwwGaibu {
-
-// The tokens of one line. The tokenizer copies the units it keeps, one after the
-// other, into a buffer the caller provides (at least as long as the line); token k
-// is the units from begin[k] up to begin[k + 1]. The table holds 400 tokens: a
-// line that would have more keeps its first 400 and the rest of it is ignored.
-struct TLineTokens {
-  static constexpr int32_t kMaxTokens = 400;
-
-  const char16_t* buf = nullptr;
-  int32_t n = 0;                  // the token count: the index of the current token at the end + 1
-  uint32_t begin[kMaxTokens + 1]; // filled up to begin[n] by the tokenizer
-
-  // Token k; a token beyond the last one is empty.
-  std::u16string_view operator[](int32_t k) const {
-    if (k < 0 || k >= n) return {};
-    return {buf + begin[k], static_cast<size_t>(begin[k + 1] - begin[k])};
-  }
-  // The value StrToFloatSafe gives, with the common plain decimals read directly.
-  double Float(int32_t k) const;
-  int32_t Int(int32_t k) const { return MyFunc::StrToIntSafe((*this)[k]); }
-};
-
-// Splits line into tokens. out must hold at least line.size() units.
-//   - Blanks and tabs separate tokens; leading blanks and runs of blanks make no
-//     empty token, but a line that ends in blanks has an empty last token.
-//   - Control units (below U+0020) are dropped.
-//   - The first double quote or equals sign ends all of this: the rest of the line,
-//     blanks, quotes and equals signs included, goes into the current token. That
-//     quote itself is dropped; that equals sign is kept.
-void TokenizeLine(std::u16string_view line, char16_t* out, TLineTokens& t);
-
-// The same on UTF-8 bytes, up to the first CR or LF: the tokens the decoding of
-// that line would give. out must hold at least bytes.size() units. Returns the
-// line's length in bytes: the position of that CR or LF, or bytes.size().
-size_t TokenizeUtf8Line(std::string_view bytes, char16_t* out, TLineTokens& t);
-
-// The form code of a text line's keyword "c" + letter (0 "ch", 1 "cv", 2 "cs",
-// 3 "cr", 4 "co", 5 "cp", 6 "ct", 7 "ck", 8 "cz", 9 "c2"); -1 for any other
-// letter.
-constexpr int32_t TextFormOf(char16_t letter) {
-  constexpr char16_t kLetters[] = u"hvsroptkz2";
-  for (int32_t k = 0; k < 10; ++k)
-    if (kLetters[k] == letter) return k;
-  return -1;
-}
-
-// Whether a first token that begins with c can be a number: no keyword begins so.
-constexpr bool StartsNumber(char c) {
-  return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+';
-}
-
-// Where the line of bytes that starts at from ends: its first CR or LF, or the
-// end of bytes.
-size_t LineEnd(std::string_view bytes, size_t from);
 
 // How many records of each kind the lines of a file will append, indexed by kind
 // number (1..15), estimated from the bytes without parsing them: a line that
@@ -111,57 +63,62 @@ void ParseLine(TJGdata& jg, std::u16string_view line);
 
 // ParseLine on every line of bytes, UTF-8 without its mark, first to last: the
 // same as decoding the bytes and parsing each line of the text, without the text.
+// The common lines are read straight from their bytes (the fast path).
 void ParseUtf8Lines(TJGdata& jg, std::string_view bytes);
+
+// The same with every line tokenized and read the general way, none on the fast
+// path: tests force it to compare the two.
+void ParseUtf8LinesTokenized(TJGdata& jg, std::string_view bytes);
 
 // The same for bytes in the ANSI code page, where AnsiKeepsAscii: the lines of
 // ASCII bytes go to the byte parser, the others are decoded.
 void ParseAnsiLines(TJGdata& jg, std::string_view bytes);
 
-// The rows of the line parser, in their order: the header, layer, attribute,
-// context and indicated-point rows, then the entity rows. Each returns true when it
-// took the line.
+// The rows of the line parser, in their order: the state rows (header, layer,
+// attribute, context and indicated-point lines; ReaderState.cpp), then the forms
+// of LineForms.h, whose rows fill the records (ReaderEntities.cpp). Each of
+// StateLine and EntityLine returns true when it took the line.
 struct TJGdataReader {
   static void Line(TJGdata& jg, std::u16string_view line);
-  static void Utf8Lines(TJGdata& jg, std::string_view bytes);
+  static void Utf8Lines(TJGdata& jg, std::string_view bytes, bool fast);
   // Reads the line at line straight from its bytes when it is one of the common
-  // lines of plain numbers (alone, after "ci", "pt", "sl" or a round solid's
-  // keyword; after "BL" with a name, or a text form with a text that fits in room
-  // units of scratch), or "pl" or "msg" alone, moving i past it; false for any
-  // other line.
+  // lines of a form: plain numbers after the keyword (or alone, four of them),
+  // then for a form with a text its text, when it fits in room units of scratch;
+  // moves i past it. False for any other line, which then goes the general way
+  // (ReaderFast.cpp).
   static bool FastLine(TJGdata& jg, const char* line, const char* end, size_t& i, char16_t* scratch,
                        size_t room);
   static void Tokens(TJGdata& jg, const TLineTokens& t);
   static bool StateLine(TJGdata& jg, const TLineTokens& t);
   static bool EntityLine(TJGdata& jg, const TLineTokens& t);
-  // A line of four tokens that no other row took: a line, or in dimension
-  // context the pending dimension line.
-  static void FourNumbers(TJGdata& jg, double x1, double y1, double x2, double y2);
-  // The rows of a circle ("ci" and 3 numbers), an arc ("ci" and 7 or more), a
-  // point ("pt" and 2) and a solid ("sl", a line of n tokens; v its numbers).
-  static void Circle(TJGdata& jg, const double (&v)[3]);
-  static void Arc(TJGdata& jg, const double (&v)[7]);
-  static void Point(TJGdata& jg, double x, double y);
-  static void Solid(TJGdata& jg, int32_t n, const double (&v)[8]);
-  // The row of a text line of the given form (0..9, from its keyword; in
-  // dimension context "cs" is a dimension): its four numbers and its text.
-  static void Text(TJGdata& jg, int32_t form, const double (&v)[4], std::u16string_view st);
-  // A mark ("pt" and its point, scale, angle and code), a block ("BL", its point
-  // and name), a round solid ("s" and kind 'c', 'e', 'o' or 'g', seven numbers,
-  // then ri for 'o' and 'g', fl for 'c' and 'e').
-  static void Mark(TJGdata& jg, const double (&v)[4], int32_t cod);
-  static void Block(TJGdata& jg, double x, double y, std::u16string_view name);
-  static void RoundSolid(TJGdata& jg, char16_t kind, const double (&v)[7], double ri, int32_t fl);
-  // The context lines: a curve group starts ("pl"), a dimension follows ("msg").
-  static void CurveGroup(TJGdata& jg);
-  static void DimensionFollows(TJGdata& jg);
+  // The row of form f with its fields: v the numbers (as many as f.numbers),
+  // whole or text the tail.
+  static void Fill(TJGdata& jg, const TLineForm& f, const double* v, int32_t whole,
+                   std::u16string_view text);
 
 private:
+  static bool HeaderLine(TJGdata& jg, std::u16string_view t0, const TLineTokens& t);
+  static bool LayerLine(TJGdata& jg, std::u16string_view t0, const TLineTokens& t);
+  static bool AttributeLine(TJGdata& jg, std::u16string_view t0, const TLineTokens& t);
+  static bool TextKindLine(TJGdata& jg, std::u16string_view t0, const TLineTokens& t);
+  static bool PointLine(TJGdata& jg, std::u16string_view t0, const TLineTokens& t);
+  static void FourNumbers(TJGdata& jg, const double* v);
+  static void Circle(TJGdata& jg, const double* v);
+  static void Arc(TJGdata& jg, const double* v);
+  static void Point(TJGdata& jg, double x, double y);
+  static void Mark(TJGdata& jg, const double* v, int32_t cod);
+  static void Text(TJGdata& jg, int32_t form, bool dimension, const double* v,
+                   std::u16string_view st);
+  static void Block(TJGdata& jg, double x, double y, std::u16string_view name);
+  static void Solid(TJGdata& jg, int32_t n, const double* v);
+  static void RoundSolid(TJGdata& jg, char16_t kind, const double* v, double ri, int32_t fl);
+  static void CurveGroup(TJGdata& jg);
+  static void DimensionFollows(TJGdata& jg);
   static void ApplyTextKind(const TJGdata& jg, TJwwEntText& tx);
-  static void ReadText(TJGdata& jg, const double (&v)[4], std::u16string_view st, TJwwEntText& tx);
+  static void ReadText(TJGdata& jg, const double* v, std::u16string_view st, TJwwEntText& tx);
   static void AddSolid2(TJGdata& jg, double x1, double y1, double x2, double y2);
   static void AddSolid3(TJGdata& jg, double x1, double y1, double x2, double y2, double x3,
                         double y3);
-  static bool SolidLine(TJGdata& jg, const TLineTokens& t);
   static void EndEntity(TJGdata& jg);
 };
 

@@ -1,6 +1,7 @@
-// The line parser's entity lines: circles, arcs, texts and dimensions, points and
-// markers, blocks, solids, and the four-number lines (lines, or the pending line of
-// a dimension).
+// The line parser's entity rows: the general reading of a line by the table of
+// line forms (LineForms.h), and the rows that fill the records of circles, arcs,
+// texts and dimensions, points and markers, blocks, solids, and the four-number
+// lines (lines, or the pending line of a dimension), with the context lines.
 #include "EntStore.h"
 #include "JwwGaibu.h"
 #include "Reader.h"
@@ -9,11 +10,6 @@
 namespace JwwGaibu {
 
 namespace {
-
-// Text form codes, by keyword; -1 for any other keyword.
-int32_t TextForm(std::u16string_view t0) {
-  return t0.size() == 2 && t0[0] == u'c' ? TextFormOf(t0[1]) : -1;
-}
 
 // Solid corners compare by the line parser's own rule (SameCorner), not by the
 // adders' tolerance.
@@ -32,7 +28,7 @@ void TJGdataReader::ApplyTextKind(const TJGdata& jg, TJwwEntText& tx) {
 }
 
 // The part a text line and a dimension's text line share; att and no are set.
-void TJGdataReader::ReadText(TJGdata& jg, const double (&v)[4], std::u16string_view st,
+void TJGdataReader::ReadText(TJGdata& jg, const double* v, std::u16string_view st,
                              TJwwEntText& tx) {
   ApplyTextKind(jg, tx);
   tx.x1 = v[0];
@@ -43,8 +39,9 @@ void TJGdataReader::ReadText(TJGdata& jg, const double (&v)[4], std::u16string_v
   tx.st = st;
 }
 
-void TJGdataReader::Text(TJGdata& jg, int32_t form, const double (&v)[4], std::u16string_view st) {
-  if (form == 2 && jg.w_DimFl) {
+void TJGdataReader::Text(TJGdata& jg, int32_t form, bool dimension, const double* v,
+                         std::u16string_view st) {
+  if (dimension && jg.w_DimFl) {
     // A dimension: the pending line and this text.
     TJwwEntDim& d = AppendEnt(jg, kEntDim, jg.EntDimN, jg.EntDim);
     d.lin.att = jg.EntSunLine.att;
@@ -73,18 +70,10 @@ void TJGdataReader::AddSolid3(TJGdata& jg, double x1, double y1, double x2, doub
   AppendSolid3(jg, jg.w_SlCol, x1, y1, x2, y2, x3, y3);
 }
 
-// "sl": a solid of two, three or four corners. Corners that coincide reduce the
-// solid to one of fewer corners; a two-corner solid is kept as it comes.
-bool TJGdataReader::SolidLine(TJGdata& jg, const TLineTokens& t) {
-  const int32_t n = t.n;
-  if (n != 5 && n != 7 && n < 9) return false;
-  double v[8] = {};
-  for (int32_t k = 1; k < n && k <= 8; ++k) v[k - 1] = t.Float(k);
-  Solid(jg, n, v);
-  return true;
-}
-
-void TJGdataReader::Solid(TJGdata& jg, int32_t n, const double (&v)[8]) {
+// "sl": a solid of two, three or four corners (n the form's token count). Corners
+// that coincide reduce the solid to one of fewer corners; a two-corner solid is
+// kept as it comes.
+void TJGdataReader::Solid(TJGdata& jg, int32_t n, const double* v) {
   const TPt p1{v[0], v[1]}, p2{v[2], v[3]};
   if (n == 5) {
     AddSolid2(jg, p1.x, p1.y, p2.x, p2.y);
@@ -128,63 +117,59 @@ void TJGdataReader::EndEntity(TJGdata& jg) {
 
 bool TJGdataReader::EntityLine(TJGdata& jg, const TLineTokens& t) {
   const std::u16string_view t0 = t[0];
-  const int32_t n = t.n;
-
-  // The keywords of the entity rows begin with one of these letters.
-  const char16_t k0 = t0.empty() ? u'\0' : t0[0];
-  if (k0 == u'c' || k0 == u'p' || k0 == u'B' || k0 == u's') {
-    if (t0 == u"ci" && n == 4) {
-      Circle(jg, {t.Float(1), t.Float(2), t.Float(3)});
-      return true;
-    }
-    if (t0 == u"ci" && n >= 8) {
-      Arc(jg, {t.Float(1), t.Float(2), t.Float(3), t.Float(4), t.Float(5), t.Float(6), t.Float(7)});
-      return true;
-    }
-    if (n >= 6) {
-      const int32_t form = TextForm(t0);
-      if (form >= 0) {
-        // After a double quote, token 5 is the rest of the line, blanks included.
-        Text(jg, form, {t.Float(1), t.Float(2), t.Float(3), t.Float(4)}, t[5]);
-        return true;
-      }
-    }
-    if (t0 == u"pt" && n == 3) {
-      Point(jg, t.Float(1), t.Float(2));
-      return true;
-    }
-    if (t0 == u"pt" && n >= 6) {
-      Mark(jg, {t.Float(1), t.Float(2), t.Float(3), t.Float(4)}, t.Int(5));
-      return true;
-    }
-    if (t0 == u"BL" && n >= 4) {
-      Block(jg, t.Float(1), t.Float(2), t[3]);
-      return true;
-    }
-    if (t0 == u"sl" && SolidLine(jg, t)) {
-      EndEntity(jg);
-      return true;
-    }
-    if (n >= 9 && (t0 == u"sc" || t0 == u"se" || t0 == u"so" || t0 == u"sg")) {
-      const bool ri = t0[1] == u'o' || t0[1] == u'g';
-      RoundSolid(jg, t0[1],
-                 {t.Float(1), t.Float(2), t.Float(3), t.Float(4), t.Float(5), t.Float(6), t.Float(7)},
-                 ri ? t.Float(8) : 0, ri ? 0 : t.Int(8));
-      return true;
-    }
-  }
-
-  // Any line of exactly four tokens that no row above took: four numbers, t0
-  // included. In a curve group the line gets its number; in dimension context it
-  // only replaces the pending dimension line. Both leave the contexts open.
-  if (n == 4) {
-    FourNumbers(jg, t.Float(0), t.Float(1), t.Float(2), t.Float(3));
-    return true;
-  }
-  return false;
+  const TLineForm* f = FormOf(t0.data(), t0.size(), t.n);
+  if (f == nullptr) return false;
+  double v[8] = {};
+  const int32_t at = FirstField(*f);
+  for (int32_t k = 0; k < f->numbers; ++k) v[k] = t.Float(at + k);
+  const int32_t tail = at + f->numbers;
+  Fill(jg, *f, v, f->tail == TTail::kWhole ? t.Int(tail) : 0,
+       f->tail == TTail::kText ? t[tail] : std::u16string_view{});
+  return true;
 }
 
-void TJGdataReader::Circle(TJGdata& jg, const double (&v)[3]) {
+void TJGdataReader::Fill(TJGdata& jg, const TLineForm& f, const double* v, int32_t whole,
+                         std::u16string_view text) {
+  switch (f.row) {
+  case TRow::kFourNumbers:
+    FourNumbers(jg, v);
+    return;
+  case TRow::kCircle:
+    Circle(jg, v);
+    return;
+  case TRow::kArc:
+    Arc(jg, v);
+    return;
+  case TRow::kPoint:
+    Point(jg, v[0], v[1]);
+    return;
+  case TRow::kMark:
+    Mark(jg, v, whole);
+    return;
+  case TRow::kText:
+  case TRow::kTextOrDimension:
+    Text(jg, f.arg, f.row == TRow::kTextOrDimension, v, text);
+    return;
+  case TRow::kBlock:
+    Block(jg, v[0], v[1], text);
+    return;
+  case TRow::kSolid:
+    Solid(jg, f.tokens, v);
+    EndEntity(jg);
+    return;
+  case TRow::kRoundSolid:
+    RoundSolid(jg, f.arg, v, f.numbers > 7 ? v[7] : 0, whole);
+    return;
+  case TRow::kCurveGroup:
+    CurveGroup(jg);
+    return;
+  case TRow::kDimensionFollows:
+    DimensionFollows(jg);
+    return;
+  }
+}
+
+void TJGdataReader::Circle(TJGdata& jg, const double* v) {
   TJwwEntCircle& c = AppendEnt(jg, kEntCirc, jg.EntCircN, jg.EntCirc);
   c.cx = v[0];
   c.cy = v[1];
@@ -192,7 +177,7 @@ void TJGdataReader::Circle(TJGdata& jg, const double (&v)[3]) {
   EndEntity(jg);
 }
 
-void TJGdataReader::Arc(TJGdata& jg, const double (&v)[7]) {
+void TJGdataReader::Arc(TJGdata& jg, const double* v) {
   TJwwEntArc& a = AppendEnt(jg, kEntArc, jg.EntArcN, jg.EntArc);
   a.cx = v[0];
   a.cy = v[1];
@@ -204,7 +189,7 @@ void TJGdataReader::Arc(TJGdata& jg, const double (&v)[7]) {
   EndEntity(jg);
 }
 
-void TJGdataReader::Mark(TJGdata& jg, const double (&v)[4], int32_t cod) {
+void TJGdataReader::Mark(TJGdata& jg, const double* v, int32_t cod) {
   TJwwEntMark& m = AppendEnt(jg, kEntMark, jg.EntMarkN, jg.EntMark);
   m.px = v[0];
   m.py = v[1];
@@ -225,7 +210,7 @@ void TJGdataReader::Block(TJGdata& jg, double x, double y, std::u16string_view n
 
 namespace {
 
-template <class T> void ReadRoundSolid(T& s, const double (&v)[7], int32_t slCol) {
+template <class T> void ReadRoundSolid(T& s, const double* v, int32_t slCol) {
   s.Color = slCol;
   s.cx = v[0];
   s.cy = v[1];
@@ -238,8 +223,7 @@ template <class T> void ReadRoundSolid(T& s, const double (&v)[7], int32_t slCol
 
 } // namespace
 
-void TJGdataReader::RoundSolid(TJGdata& jg, char16_t kind, const double (&v)[7], double ri,
-                               int32_t fl) {
+void TJGdataReader::RoundSolid(TJGdata& jg, char16_t kind, const double* v, double ri, int32_t fl) {
   if (kind == u'c' || kind == u'e') {
     TJwwEntSldC& s = kind == u'c' ? AppendEnt(jg, kEntSldC, jg.EntSldCN, jg.EntSldC)
                                   : AppendEnt(jg, kEntSldE, jg.EntSldEN, jg.EntSldE);
@@ -262,16 +246,31 @@ void TJGdataReader::Point(TJGdata& jg, double x, double y) {
   EndEntity(jg);
 }
 
-void TJGdataReader::FourNumbers(TJGdata& jg, double x1, double y1, double x2, double y2) {
+// Any line of exactly four tokens that no other form took: four numbers, the
+// first token included. In a curve group the line gets its number; in dimension
+// context it only replaces the pending dimension line. Both leave the contexts
+// open.
+void TJGdataReader::FourNumbers(TJGdata& jg, const double* v) {
   TJwwEntLine& l = jg.w_DimFl ? jg.EntSunLine : AppendEnt(jg, kEntLine, jg.EntLineN, jg.EntLine);
   if (jg.w_DimFl) jg.SetEntAttr(l.att);
   l.CrvNo = !jg.w_DimFl && jg.w_CrvFl ? jg.w_CrvNo : 0;
-  l.x1 = x1;
-  l.y1 = y1;
-  l.x2 = x2;
-  l.y2 = y2;
+  l.x1 = v[0];
+  l.y1 = v[1];
+  l.x2 = v[2];
+  l.y2 = v[3];
   jg.w_Attr = 0;
   jg.w_IPNo = 0;
+}
+
+void TJGdataReader::CurveGroup(TJGdata& jg) {
+  ++jg.w_CrvNo;
+  jg.w_CrvFl = true;
+  jg.w_DimFl = false;
+}
+
+void TJGdataReader::DimensionFollows(TJGdata& jg) {
+  jg.w_DimFl = true;
+  jg.w_CrvFl = false;
 }
 
 } // namespace JwwGaibu

@@ -1,0 +1,136 @@
+// Internal to the exchange library: the one table of the entity and context line
+// forms of the host's exchange file. Each form says which keyword, with how many
+// tokens, makes which kind of record, and which row fills it from which tokens.
+// The general line parser, the byte fast path and the pre-count all read this
+// table: a line form is added or changed here, and nowhere else.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "JwwGaibu.h"
+
+namespace JwwGaibu {
+
+// The row that fills the record of a form from its fields.
+enum class TRow : uint8_t {
+  kFourNumbers,      // a line, or in dimension context the pending dimension line
+  kCircle,           // centre, radius
+  kArc,              // centre, radius, start, end, flatness, tilt
+  kPoint,            // a point
+  kMark,             // point, scale, angle; the code is the tail
+  kText,             // four numbers, then the text (the tail); arg is the text form
+  kTextOrDimension,  // the same, or in dimension context a dimension with its line
+  kBlock,            // point, then the block's name (the tail)
+  kSolid,            // two, three or four corners (corners that coincide reduce it)
+  kRoundSolid,       // seven numbers, then for 'c' and 'e' the code (the tail); arg the kind
+  kCurveGroup,       // "pl": the lines that follow are one curve group
+  kDimensionFollows, // "msg": the next line and "cs" text are a dimension
+};
+
+// What follows the numbers of a form.
+enum class TTail : uint8_t {
+  kNone,  // nothing the row reads
+  kWhole, // a whole number, read as StrToIntSafe reads it
+  kText,  // a text: the token after the numbers (after a double quote, the rest of the line)
+};
+
+struct TLineForm {
+  std::string_view key; // the first token exactly; empty: any first token, itself a number
+  int8_t tokens;        // the token count, keyword included
+  bool orMore;          // true: tokens or more (the tokens after the row's are ignored)
+  int8_t kind;          // the kind of record it appends (kEnt...), 0 for a context line
+  TRow row;
+  int8_t numbers; // how many numbers the row reads, after the keyword
+  TTail tail;
+  char16_t arg; // the text form code, or the round solid's kind letter
+
+  constexpr bool Takes(int32_t n) const { return orMore ? n >= tokens : n == tokens; }
+};
+
+// The table. Forms of one keyword stand together. The first form whose keyword
+// is the line's first token and whose count it has takes the line; a line of
+// four tokens that no form takes is four numbers (the last row), whatever its
+// first token. Header, layer, attribute and indicated-point lines are state rows
+// (ReaderState.cpp), tried before this table: no keyword here is one of theirs.
+inline constexpr TLineForm kLineForms[] = {
+    {"ci", 4, false, kEntCirc, TRow::kCircle, 3, TTail::kNone, 0},
+    {"ci", 8, true, kEntArc, TRow::kArc, 7, TTail::kNone, 0},
+    {"ch", 6, true, kEntText, TRow::kText, 4, TTail::kText, 0},
+    {"cv", 6, true, kEntText, TRow::kText, 4, TTail::kText, 1},
+    {"cs", 6, true, kEntText, TRow::kTextOrDimension, 4, TTail::kText, 2},
+    {"cr", 6, true, kEntText, TRow::kText, 4, TTail::kText, 3},
+    {"co", 6, true, kEntText, TRow::kText, 4, TTail::kText, 4},
+    {"cp", 6, true, kEntText, TRow::kText, 4, TTail::kText, 5},
+    {"ct", 6, true, kEntText, TRow::kText, 4, TTail::kText, 6},
+    {"ck", 6, true, kEntText, TRow::kText, 4, TTail::kText, 7},
+    {"cz", 6, true, kEntText, TRow::kText, 4, TTail::kText, 8},
+    {"c2", 6, true, kEntText, TRow::kText, 4, TTail::kText, 9},
+    {"pt", 3, false, kEntPnt, TRow::kPoint, 2, TTail::kNone, 0},
+    {"pt", 6, true, kEntMark, TRow::kMark, 4, TTail::kWhole, 0},
+    {"BL", 4, true, kEntBlk, TRow::kBlock, 2, TTail::kText, 0},
+    {"sl", 5, false, kEntSld2, TRow::kSolid, 4, TTail::kNone, 0},
+    {"sl", 7, false, kEntSld3, TRow::kSolid, 6, TTail::kNone, 0},
+    {"sl", 9, true, kEntSld4, TRow::kSolid, 8, TTail::kNone, 0},
+    {"sc", 9, true, kEntSldC, TRow::kRoundSolid, 7, TTail::kWhole, u'c'},
+    {"se", 9, true, kEntSldE, TRow::kRoundSolid, 7, TTail::kWhole, u'e'},
+    {"so", 9, true, kEntSldO, TRow::kRoundSolid, 8, TTail::kNone, u'o'},
+    {"sg", 9, true, kEntSldG, TRow::kRoundSolid, 8, TTail::kNone, u'g'},
+    {"pl", 1, true, 0, TRow::kCurveGroup, 0, TTail::kNone, 0},
+    {"msg", 1, true, 0, TRow::kDimensionFollows, 0, TTail::kNone, 0},
+    {"", 4, false, kEntLine, TRow::kFourNumbers, 4, TTail::kNone, 0},
+};
+
+inline constexpr int32_t kLineFormCount = static_cast<int32_t>(std::size(kLineForms));
+inline constexpr const TLineForm& kFourNumbers = kLineForms[kLineFormCount - 1];
+
+// The longest keyword of the table.
+inline constexpr size_t kMaxKeyword = 3;
+
+// Whether a keyword of the table begins with the ASCII byte c.
+inline constexpr auto kKeywordStart = [] {
+  std::array<bool, 128> s{};
+  for (const TLineForm& f : kLineForms)
+    if (!f.key.empty()) s[static_cast<unsigned char>(f.key[0])] = true;
+  return s;
+}();
+
+// The first form of the keyword that is the units key[0, len) (bytes or UTF-16
+// units), or -1 when no form has that keyword; the forms of that keyword follow
+// it in the table.
+template <class Unit> constexpr int32_t FirstFormOf(const Unit* key, size_t len) {
+  if (len == 0 || len > kMaxKeyword) return -1;
+  const auto c0 = static_cast<uint32_t>(key[0]);
+  if (c0 >= 128 || !kKeywordStart[c0]) return -1;
+  for (int32_t k = 0; k + 1 < kLineFormCount; ++k) {
+    const std::string_view f = kLineForms[k].key;
+    if (f.size() != len) continue;
+    size_t u = 0;
+    while (u < len && static_cast<uint32_t>(key[u]) == static_cast<unsigned char>(f[u])) ++u;
+    if (u == len) return k;
+  }
+  return -1;
+}
+
+// The form of the keyword from first on that takes a line of n tokens; nullptr
+// when none does (nor, first being -1, any).
+constexpr const TLineForm* FormTaking(int32_t first, int32_t n) {
+  if (first < 0) return nullptr;
+  for (int32_t k = first; k + 1 < kLineFormCount && kLineForms[k].key == kLineForms[first].key; ++k)
+    if (kLineForms[k].Takes(n)) return &kLineForms[k];
+  return nullptr;
+}
+
+// The form that takes a line of n tokens whose first token is key: the form of
+// that keyword, or four numbers.
+template <class Unit> constexpr const TLineForm* FormOf(const Unit* key, size_t len, int32_t n) {
+  const TLineForm* f = FormTaking(FirstFormOf(key, len), n);
+  return f ? f : (kFourNumbers.Takes(n) ? &kFourNumbers : nullptr);
+}
+
+// The first token of the fields a form's row reads: after the keyword, or for
+// four numbers the first token itself.
+constexpr int32_t FirstField(const TLineForm& f) { return f.key.empty() ? 0 : 1; }
+
+} // namespace JwwGaibu
