@@ -103,15 +103,7 @@ void TJGdata::SetEntAttr(TJwwEntAttr& at) const {
   at.Attr = w_Attr;
 }
 
-void TJGdata::CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2) const {
-  a1.IPNo = a2.IPNo;
-  a1.LGrp = a2.LGrp;
-  a1.Lay = a2.Lay;
-  a1.Col = a2.Col;
-  a1.Ltp = a2.Ltp;
-  a1.Wid = a2.Wid;
-  a1.Attr = a2.Attr;
-}
+void TJGdata::CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2) const { a1 = a2; }
 
 // Starts the writing use of the writer state. The indicated point, attribute
 // bits and the curve and dimension context stay as the reading left them.
