@@ -190,18 +190,32 @@ struct TJwwMojisyu {
   int32_t C = 0;
 };
 
-// A copy of the writer state, for tools and dumps that want to see it.
+// The writer state: while reading, the attributes in force and the capture flags;
+// while writing, the state last written and the force flags. TJGdata keeps it
+// private; GetWriterState gives a copy, for tools and dumps that want to see it.
 struct TJwwWriterState {
-  bool w_FlgLGrp, w_FlgLay, w_FlgCol, w_FlgLtp, w_FlgWid, w_FlgMjs, w_FlgMbs, w_FlgFont, w_FlgPCol,
-      w_FlgSCol;
-  int32_t w_IPNo, w_LGrp, w_Lay, w_Col, w_Ltp, w_Wid, w_Mjs;
-  double w_MjsW, w_MjsH, w_MjsD;
-  int32_t w_MjsC, w_Mbs;
+  bool w_FlgLGrp = false, w_FlgLay = false, w_FlgCol = false, w_FlgLtp = false, w_FlgWid = false,
+       w_FlgMjs = false, w_FlgMbs = false, w_FlgFont = false, w_FlgPCol = false, w_FlgSCol = false;
+  int32_t w_IPNo = 0;
+  int32_t w_LGrp = 0, w_Lay = 0, w_Col = 0, w_Ltp = 0, w_Wid = 0;
+  int32_t w_Mjs = 0;
+  double w_MjsW = 0, w_MjsH = 0, w_MjsD = 0;
+  int32_t w_MjsC = 0;
+  int32_t w_Mbs = 0;
   std::u16string w_Font;
-  int32_t w_Attr, w_CrvNo;
-  bool w_CrvFl, w_DimFl;
-  int32_t w_PtCol, w_SlCol;
+  int32_t w_Attr = 0;
+  int32_t w_CrvNo = 0;
+  bool w_CrvFl = false;
+  bool w_DimFl = false;
+  int32_t w_PtCol = 0, w_SlCol = 0;
 };
+
+} // namespace JwwGaibu
+
+// The kinds and the record fields described once (after the records, before the model).
+#include "EntKinds.h"
+
+namespace JwwGaibu {
 
 // The overrides of the re-emission (S_EntAll, S_EntAllp) by name. Every field but
 // SolidRGB starts at kKeep, which keeps each entity's own value; any other value goes
@@ -298,26 +312,11 @@ enum class TSaveResult {
                  // as the host wrote it when it could not even be opened for that
 };
 
-class TJGdata {
+// The writer state (TJwwWriterState) is a private base: its w_ fields are the
+// model's own private fields.
+class TJGdata : private TJwwWriterState {
   friend struct TJGdataProbe;  // tests reach the private state through this
   friend struct TJGdataReader; // the line parser's rows (Reader.cpp, ReaderEntities.cpp)
-
-  // Writer state: while reading, the attributes in force and the capture flags;
-  // while writing, the state last written and the force flags.
-  bool w_FlgLGrp = false, w_FlgLay = false, w_FlgCol = false, w_FlgLtp = false, w_FlgWid = false,
-       w_FlgMjs = false, w_FlgMbs = false, w_FlgFont = false, w_FlgPCol = false, w_FlgSCol = false;
-  int32_t w_IPNo = 0;
-  int32_t w_LGrp = 0, w_Lay = 0, w_Col = 0, w_Ltp = 0, w_Wid = 0;
-  int32_t w_Mjs = 0;
-  double w_MjsW = 0, w_MjsH = 0, w_MjsD = 0;
-  int32_t w_MjsC = 0;
-  int32_t w_Mbs = 0;
-  std::u16string w_Font;
-  int32_t w_Attr = 0;
-  int32_t w_CrvNo = 0;
-  bool w_CrvFl = false;
-  bool w_DimFl = false;
-  int32_t w_PtCol = 0, w_SlCol = 0;
 
 public:
   // Header values and tables.
@@ -697,68 +696,23 @@ private:
     else if constexpr (std::is_invocable_v<V&, T&>)
       v(rec);
   }
-  template <class V, bool Const, class... T>
-  static constexpr bool kVisitsAnyOf = (kVisits<V, std::conditional_t<Const, const T, T>> || ...);
   template <class V, bool Const>
-  static constexpr bool kVisitsAny =
-      kVisitsAnyOf<V, Const, TJwwEntLine, TJwwEntCircle, TJwwEntArc, TJwwEntText, TJwwEntPnt,
-                   TJwwEntMark, TJwwEntDim, TJwwEntBlk, TJwwEntSld2, TJwwEntSld3, TJwwEntSld4,
-                   TJwwEntSldC, TJwwEntSldD>;
+  static constexpr bool kVisitsAny = [] {
+    bool any = false;
+    ForEachKind([&any](auto kind) {
+      using T = typename decltype(kind)::Rec;
+      any = any || kVisits<V, std::conditional_t<Const, const T, T>>;
+    });
+    return any;
+  }();
   template <class Self, class V> static void VisitEntsOf(Self& jg, V& v) {
     static_assert(kVisitsAny<V, std::is_const_v<Self>>,
                   "the visitor takes none of the entity record types");
     const size_t n = jg.Order().size();
     for (size_t i = 0; i < n && i < jg.Order().size(); ++i) {
       const TJwwEntNo en = jg.EntNo[i]; // a copy: v may append and move the list
-      switch (en.yn) {
-      case kEntLine:
-        VisitOne(v, jg.Lines(), en);
-        break;
-      case kEntCirc:
-        VisitOne(v, jg.Circles(), en);
-        break;
-      case kEntArc:
-        VisitOne(v, jg.Arcs(), en);
-        break;
-      case kEntText:
-        VisitOne(v, jg.Texts(), en);
-        break;
-      case kEntPnt:
-        VisitOne(v, jg.Points(), en);
-        break;
-      case kEntMark:
-        VisitOne(v, jg.Marks(), en);
-        break;
-      case kEntDim:
-        VisitOne(v, jg.Dims(), en);
-        break;
-      case kEntBlk:
-        VisitOne(v, jg.Blocks(), en);
-        break;
-      case kEntSld2:
-        VisitOne(v, jg.Solids2(), en);
-        break;
-      case kEntSld3:
-        VisitOne(v, jg.Solids3(), en);
-        break;
-      case kEntSld4:
-        VisitOne(v, jg.Solids4(), en);
-        break;
-      case kEntSldC:
-        VisitOne(v, jg.SolidsC(), en);
-        break;
-      case kEntSldE:
-        VisitOne(v, jg.SolidsE(), en);
-        break;
-      case kEntSldO:
-        VisitOne(v, jg.SolidsO(), en);
-        break;
-      case kEntSldG:
-        VisitOne(v, jg.SolidsG(), en);
-        break;
-      default:
-        break; // an unknown kind
-      }
+      // An unknown kind is skipped.
+      WithEntKind(en.yn, [&](auto kind) { VisitOne(v, decltype(kind)::View(jg), en); });
     }
   }
 
@@ -766,24 +720,9 @@ private:
   int32_t IndexToCol(int32_t index) const;
   int32_t IndexToLtp(int32_t index) const;
 
-  // Emitters of the re-emission, one per kind.
-  void S_EntLine(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
+  // The emitter of the lines of a walk's curves (the others: Reemit.cpp).
   bool S_EntLineP(int32_t no, int32_t p, int32_t& crv, int32_t a1, int32_t a2, int32_t a3,
                   int32_t a4, int32_t a5);
-  void S_EntCirc(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
-  void S_EntArc(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
-  void S_EntText(int32_t no, int32_t a1, int32_t a2, int32_t a6, int32_t a7);
-  void S_EntPnt(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a5);
-  void S_EntMark(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a5);
-  void S_EntDim(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
-                int32_t a7);
-  void S_EntSld2(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8, int32_t a5);
-  void S_EntSld3(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
-  void S_EntSld4(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
-  void S_EntSldC(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
-  void S_EntSldE(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8, int32_t a5);
-  void S_EntSldO(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
-  void S_EntSldG(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8);
   // The walks of S_EntAll and S_EntAllp; false when stopped.
   bool EntAllWalk(int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
                   int32_t a7, int32_t a8);

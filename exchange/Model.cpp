@@ -13,23 +13,9 @@ constexpr std::u16string_view kDefaultFont = u"<\uFF2D\uFF33 \u30B4\u30B7\u30C3\
 // Empties a vector and gives its storage back.
 template <class T> void Release(std::vector<T>& a) { std::vector<T>().swap(a); }
 
-// The arrays of the fifteen entity kinds; their counts are left to the caller.
+// The arrays of the entity kinds; their counts are left to the caller.
 void ReleaseKinds(TJGdata& jg) {
-  Release(jg.EntLine);
-  Release(jg.EntCirc);
-  Release(jg.EntArc);
-  Release(jg.EntText);
-  Release(jg.EntPnt);
-  Release(jg.EntMark);
-  Release(jg.EntDim);
-  Release(jg.EntBlk);
-  Release(jg.EntSld2);
-  Release(jg.EntSld3);
-  Release(jg.EntSld4);
-  Release(jg.EntSldC);
-  Release(jg.EntSldE);
-  Release(jg.EntSldO);
-  Release(jg.EntSldG);
+  ForEachKind([&jg](auto kind) { Release(decltype(kind)::Array(jg)); });
 }
 
 } // namespace
@@ -78,8 +64,7 @@ void TJGdata::DataInit() {
 
   EntN = 0;
   Release(EntNo);
-  EntLineN = EntCircN = EntArcN = EntTextN = EntPntN = EntMarkN = EntDimN = EntBlkN = 0;
-  EntSld2N = EntSld3N = EntSld4N = EntSldCN = EntSldEN = EntSldON = EntSldGN = 0;
+  ForEachKind([this](auto kind) { decltype(kind)::Count(*this) = 0; });
   ReleaseKinds(*this);
 
   t_MemN = t_PLineN = 0;
@@ -118,15 +103,7 @@ void TJGdata::SetEntAttr(TJwwEntAttr& at) const {
   at.Attr = w_Attr;
 }
 
-void TJGdata::CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2) const {
-  a1.IPNo = a2.IPNo;
-  a1.LGrp = a2.LGrp;
-  a1.Lay = a2.Lay;
-  a1.Col = a2.Col;
-  a1.Ltp = a2.Ltp;
-  a1.Wid = a2.Wid;
-  a1.Attr = a2.Attr;
-}
+void TJGdata::CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2) const { a1 = a2; }
 
 // Starts the writing use of the writer state. The indicated point, attribute
 // bits and the curve and dimension context stay as the reading left them.
@@ -149,38 +126,6 @@ void TJGdata::S_Init() {
   w_SlCol = 0;
 }
 
-TJwwWriterState TJGdata::GetWriterState() const {
-  TJwwWriterState s{};
-  s.w_FlgLGrp = w_FlgLGrp;
-  s.w_FlgLay = w_FlgLay;
-  s.w_FlgCol = w_FlgCol;
-  s.w_FlgLtp = w_FlgLtp;
-  s.w_FlgWid = w_FlgWid;
-  s.w_FlgMjs = w_FlgMjs;
-  s.w_FlgMbs = w_FlgMbs;
-  s.w_FlgFont = w_FlgFont;
-  s.w_FlgPCol = w_FlgPCol;
-  s.w_FlgSCol = w_FlgSCol;
-  s.w_IPNo = w_IPNo;
-  s.w_LGrp = w_LGrp;
-  s.w_Lay = w_Lay;
-  s.w_Col = w_Col;
-  s.w_Ltp = w_Ltp;
-  s.w_Wid = w_Wid;
-  s.w_Mjs = w_Mjs;
-  s.w_MjsW = w_MjsW;
-  s.w_MjsH = w_MjsH;
-  s.w_MjsD = w_MjsD;
-  s.w_MjsC = w_MjsC;
-  s.w_Mbs = w_Mbs;
-  s.w_Font = w_Font;
-  s.w_Attr = w_Attr;
-  s.w_CrvNo = w_CrvNo;
-  s.w_CrvFl = w_CrvFl;
-  s.w_DimFl = w_DimFl;
-  s.w_PtCol = w_PtCol;
-  s.w_SlCol = w_SlCol;
-  return s;
-}
+TJwwWriterState TJGdata::GetWriterState() const { return *this; }
 
 } // namespace JwwGaibu

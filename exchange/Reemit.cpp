@@ -37,27 +37,170 @@ int32_t Keep(int32_t over, int32_t own) { return over == -1 ? own : over; }
 
 // --- the emitters ---------------------------------------------------------------
 
-void TJGdata::S_EntLine(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5) {
-  const TJwwEntLine* e = Rec(EntLine, EntLineN, no);
-  if (!e) return;
-  S_LGrp(InGroupRange(a1) ? a1 : e->att.LGrp);
-  S_Lay(InGroupRange(a2) ? a2 : e->att.Lay);
-  S_Col(Keep(a3, e->att.Col), 0);
-  S_Ltp(Keep(a4, e->att.Ltp), 0);
-  S_Wid(Keep(a5, e->att.Wid));
-  S_Attr(e->att.Attr);
-  S_Line(e->x1, e->y1, e->x2, e->y2);
+namespace {
+
+// The overrides of a walk, a1..a8 as S_EntAll takes them.
+struct TOverrides {
+  int32_t a1, a2, a3, a4, a5, a6, a7, a8;
+};
+
+// Layer group, layer, colour, line type and width: what lines, circles and arcs
+// write before their command.
+void EmitLineState(TJGdata& jg, const TJwwEntAttr& att, const TOverrides& o) {
+  jg.S_LGrp(InGroupRange(o.a1) ? o.a1 : att.LGrp);
+  jg.S_Lay(InGroupRange(o.a2) ? o.a2 : att.Lay);
+  jg.S_Col(Keep(o.a3, att.Col), 0);
+  jg.S_Ltp(Keep(o.a4, att.Ltp), 0);
+  jg.S_Wid(Keep(o.a5, att.Wid));
 }
+
+// Text kind, base point and font of a text; a recoloured text goes out as text
+// kind 0 with its own sizes.
+void EmitTextState(TJGdata& jg, const TJwwEntText& t, const TOverrides& o) {
+  if (o.a6 == -1)
+    jg.S_Mjs(t.cn, t.mw, t.mh, t.md, t.att.Col, 0);
+  else
+    jg.S_Mjs(0, t.mw, t.mh, t.md, o.a6, 0);
+  jg.S_Mbs(Keep(o.a7, t.cc));
+  jg.S_Font(t.fo);
+}
+
+// Layer group, layer and point colour of points and markers, and their width.
+void EmitPointState(TJGdata& jg, const TJwwEntAttr& att, const TOverrides& o) {
+  jg.S_LGrp(InGroupRange(o.a1) ? o.a1 : att.LGrp);
+  jg.S_Lay(InGroupRange(o.a2) ? o.a2 : att.Lay);
+  jg.S_PCol(Keep(o.a3, att.Col), 0);
+  jg.S_Wid(Keep(o.a5, att.Wid));
+}
+
+// The group, layer and colour lines every solid's emitter starts with. The colour
+// of a solid: its own colour number, where 10 means its RGB value, or the
+// override, where 10 means the solid colour a8.
+void EmitSolidState(TJGdata& jg, const TJwwEntAttr& att, int32_t color, const TOverrides& o) {
+  jg.S_LGrp(InGroupRange(o.a1) ? o.a1 : att.LGrp);
+  jg.S_Lay(InGroupRange(o.a2) ? o.a2 : att.Lay);
+  if (o.a3 == -1) {
+    if (att.Col == 10)
+      jg.S_SCol(color);
+    else
+      jg.S_Col(att.Col, 0);
+  } else if (o.a3 == 10) {
+    jg.S_SCol(o.a8);
+  } else {
+    jg.S_Col(o.a3, 0);
+  }
+}
+
+// One emitter per kind that the walks write, chosen by the kind's type: the state
+// commands, then the entity command. Blocks have none.
+void Emit(TJGdata& jg, TKindEntLine, const TJwwEntLine& e, const TOverrides& o) {
+  EmitLineState(jg, e.att, o);
+  jg.S_Attr(e.att.Attr);
+  jg.S_Line(e.x1, e.y1, e.x2, e.y2);
+}
+
+void Emit(TJGdata& jg, TKindEntCirc, const TJwwEntCircle& e, const TOverrides& o) {
+  EmitLineState(jg, e.att, o);
+  jg.S_Attr(e.att.Attr);
+  jg.S_Circle(e.cx, e.cy, e.cr);
+}
+
+void Emit(TJGdata& jg, TKindEntArc, const TJwwEntArc& e, const TOverrides& o) {
+  EmitLineState(jg, e.att, o);
+  jg.S_Attr(e.att.Attr);
+  jg.S_Arc(e.cx, e.cy, e.cr, e.sa, e.ea, e.he, e.ka);
+}
+
+void Emit(TJGdata& jg, TKindEntText, const TJwwEntText& e, const TOverrides& o) {
+  jg.S_LGrp(InGroupRange(o.a1) ? o.a1 : e.att.LGrp);
+  jg.S_Lay(InGroupRange(o.a2) ? o.a2 : e.att.Lay);
+  EmitTextState(jg, e, o);
+  jg.S_Attr(e.att.Attr);
+  jg.S_Text(e.no, e.x1, e.y1, e.x2, e.y2, e.st);
+}
+
+void Emit(TJGdata& jg, TKindEntPnt, const TJwwEntPnt& e, const TOverrides& o) {
+  EmitPointState(jg, e.att, o);
+  jg.S_Attr(e.att.Attr);
+  jg.S_Ten(e.px, e.py);
+}
+
+void Emit(TJGdata& jg, TKindEntMark, const TJwwEntMark& e, const TOverrides& o) {
+  EmitPointState(jg, e.att, o);
+  jg.S_Attr(e.att.Attr);
+  jg.S_Mark(e.px, e.py, e.bai, e.ang, e.cod);
+}
+
+void Emit(TJGdata& jg, TKindEntDim, const TJwwEntDim& e, const TOverrides& o) {
+  // Layer group, layer and attribute bits are the dimension's own; colour, line
+  // type and width those of its line; the text values those of its text.
+  jg.S_LGrp(InGroupRange(o.a1) ? o.a1 : e.att.LGrp);
+  jg.S_Lay(InGroupRange(o.a2) ? o.a2 : e.att.Lay);
+  jg.S_Col(Keep(o.a3, e.lin.att.Col), 0);
+  jg.S_Ltp(Keep(o.a4, e.lin.att.Ltp), 0);
+  jg.S_Wid(Keep(o.a5, e.lin.att.Wid));
+  EmitTextState(jg, e.txt, o);
+  jg.S_Attr(e.att.Attr);
+  jg.S_Dim(e.lin.x1, e.lin.y1, e.lin.x2, e.lin.y2, e.txt.x1, e.txt.y1, e.txt.x2, e.txt.y2,
+           e.txt.st);
+}
+
+void Emit(TJGdata& jg, TKindEntSld2, const TJwwEntSld2& e, const TOverrides& o) {
+  EmitSolidState(jg, e.att, e.Color, o);
+  jg.S_Wid(Keep(o.a5, e.att.Wid));
+  jg.S_Attr(e.att.Attr);
+  jg.S_Solid2(e.x1, e.y1, e.x2, e.y2);
+}
+
+void Emit(TJGdata& jg, TKindEntSld3, const TJwwEntSld3& e, const TOverrides& o) {
+  EmitSolidState(jg, e.att, e.Color, o);
+  jg.S_Attr(e.att.Attr);
+  jg.S_Solid3(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3);
+}
+
+void Emit(TJGdata& jg, TKindEntSld4, const TJwwEntSld4& e, const TOverrides& o) {
+  EmitSolidState(jg, e.att, e.Color, o);
+  jg.S_Attr(e.att.Attr);
+  jg.S_Solid4(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4);
+}
+
+void Emit(TJGdata& jg, TKindEntSldC, const TJwwEntSldC& e, const TOverrides& o) {
+  EmitSolidState(jg, e.att, e.Color, o);
+  jg.S_Attr(e.att.Attr);
+  jg.S_SolidC(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl);
+}
+
+void Emit(TJGdata& jg, TKindEntSldE, const TJwwEntSldC& e, const TOverrides& o) {
+  EmitSolidState(jg, e.att, e.Color, o);
+  jg.S_Wid(Keep(o.a5, e.att.Wid));
+  jg.S_Attr(e.att.Attr);
+  jg.S_SolidD(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl);
+}
+
+void Emit(TJGdata& jg, TKindEntSldO, const TJwwEntSldD& e, const TOverrides& o) {
+  EmitSolidState(jg, e.att, e.Color, o);
+  jg.S_Attr(e.att.Attr);
+  jg.S_SolidO(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri);
+}
+
+void Emit(TJGdata& jg, TKindEntSldG, const TJwwEntSldD& e, const TOverrides& o) {
+  EmitSolidState(jg, e.att, e.Color, o);
+  jg.S_Attr(e.att.Attr);
+  jg.S_SolidG(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri);
+}
+
+template <class K>
+concept Emitted = requires(TJGdata& jg, const typename K::Rec& e, const TOverrides& o) {
+  Emit(jg, K{}, e, o);
+};
+
+} // namespace
 
 bool TJGdata::S_EntLineP(int32_t no, int32_t p, int32_t& crv, int32_t a1, int32_t a2, int32_t a3,
                          int32_t a4, int32_t a5) {
   const TJwwEntLine* e = Rec(EntLine, EntLineN, no);
   if (e) {
-    S_LGrp(InGroupRange(a1) ? a1 : e->att.LGrp);
-    S_Lay(InGroupRange(a2) ? a2 : e->att.Lay);
-    S_Col(Keep(a3, e->att.Col), 0);
-    S_Ltp(Keep(a4, e->att.Ltp), 0);
-    S_Wid(Keep(a5, e->att.Wid));
+    EmitLineState(*this, e->att, TOverrides{a1, a2, a3, a4, a5, -1, -1, 0});
     if (e->CrvNo > 0 && e->CrvNo != crv) {
       S_PLineStart();
       crv = e->CrvNo;
@@ -83,217 +226,19 @@ bool TJGdata::S_EntLineP(int32_t no, int32_t p, int32_t& crv, int32_t a1, int32_
   return goesOn;
 }
 
-void TJGdata::S_EntCirc(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5) {
-  const TJwwEntCircle* e = Rec(EntCirc, EntCircN, no);
-  if (!e) return;
-  S_LGrp(InGroupRange(a1) ? a1 : e->att.LGrp);
-  S_Lay(InGroupRange(a2) ? a2 : e->att.Lay);
-  S_Col(Keep(a3, e->att.Col), 0);
-  S_Ltp(Keep(a4, e->att.Ltp), 0);
-  S_Wid(Keep(a5, e->att.Wid));
-  S_Attr(e->att.Attr);
-  S_Circle(e->cx, e->cy, e->cr);
-}
-
-void TJGdata::S_EntArc(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5) {
-  const TJwwEntArc* e = Rec(EntArc, EntArcN, no);
-  if (!e) return;
-  S_LGrp(InGroupRange(a1) ? a1 : e->att.LGrp);
-  S_Lay(InGroupRange(a2) ? a2 : e->att.Lay);
-  S_Col(Keep(a3, e->att.Col), 0);
-  S_Ltp(Keep(a4, e->att.Ltp), 0);
-  S_Wid(Keep(a5, e->att.Wid));
-  S_Attr(e->att.Attr);
-  S_Arc(e->cx, e->cy, e->cr, e->sa, e->ea, e->he, e->ka);
-}
-
-// Text kind, base point and font of a text; a recoloured text goes out as text
-// kind 0 with its own sizes.
-static void EmitTextState(TJGdata& jg, const TJwwEntText& t, int32_t a6, int32_t a7) {
-  if (a6 == -1)
-    jg.S_Mjs(t.cn, t.mw, t.mh, t.md, t.att.Col, 0);
-  else
-    jg.S_Mjs(0, t.mw, t.mh, t.md, a6, 0);
-  jg.S_Mbs(Keep(a7, t.cc));
-  jg.S_Font(t.fo);
-}
-
-void TJGdata::S_EntText(int32_t no, int32_t a1, int32_t a2, int32_t a6, int32_t a7) {
-  const TJwwEntText* e = Rec(EntText, EntTextN, no);
-  if (!e) return;
-  S_LGrp(InGroupRange(a1) ? a1 : e->att.LGrp);
-  S_Lay(InGroupRange(a2) ? a2 : e->att.Lay);
-  EmitTextState(*this, *e, a6, a7);
-  S_Attr(e->att.Attr);
-  S_Text(e->no, e->x1, e->y1, e->x2, e->y2, e->st);
-}
-
-void TJGdata::S_EntPnt(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a5) {
-  const TJwwEntPnt* e = Rec(EntPnt, EntPntN, no);
-  if (!e) return;
-  S_LGrp(InGroupRange(a1) ? a1 : e->att.LGrp);
-  S_Lay(InGroupRange(a2) ? a2 : e->att.Lay);
-  S_PCol(Keep(a3, e->att.Col), 0);
-  S_Wid(Keep(a5, e->att.Wid));
-  S_Attr(e->att.Attr);
-  S_Ten(e->px, e->py);
-}
-
-void TJGdata::S_EntMark(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a5) {
-  const TJwwEntMark* e = Rec(EntMark, EntMarkN, no);
-  if (!e) return;
-  S_LGrp(InGroupRange(a1) ? a1 : e->att.LGrp);
-  S_Lay(InGroupRange(a2) ? a2 : e->att.Lay);
-  S_PCol(Keep(a3, e->att.Col), 0);
-  S_Wid(Keep(a5, e->att.Wid));
-  S_Attr(e->att.Attr);
-  S_Mark(e->px, e->py, e->bai, e->ang, e->cod);
-}
-
-void TJGdata::S_EntDim(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5,
-                       int32_t a6, int32_t a7) {
-  const TJwwEntDim* e = Rec(EntDim, EntDimN, no);
-  if (!e) return;
-  // Layer group, layer and attribute bits are the dimension's own; colour, line
-  // type and width those of its line; the text values those of its text.
-  S_LGrp(InGroupRange(a1) ? a1 : e->att.LGrp);
-  S_Lay(InGroupRange(a2) ? a2 : e->att.Lay);
-  S_Col(Keep(a3, e->lin.att.Col), 0);
-  S_Ltp(Keep(a4, e->lin.att.Ltp), 0);
-  S_Wid(Keep(a5, e->lin.att.Wid));
-  EmitTextState(*this, e->txt, a6, a7);
-  S_Attr(e->att.Attr);
-  S_Dim(e->lin.x1, e->lin.y1, e->lin.x2, e->lin.y2, e->txt.x1, e->txt.y1, e->txt.x2, e->txt.y2,
-        e->txt.st);
-}
-
-// The group, layer and colour lines every solid's emitter starts with. The colour
-// of a solid: its own colour number, where 10 means its RGB value, or the
-// override, where 10 means the solid colour a8.
-static void EmitSolidState(TJGdata& jg, const TJwwEntAttr& att, int32_t color, int32_t a1,
-                           int32_t a2, int32_t a3, int32_t a8) {
-  jg.S_LGrp(InGroupRange(a1) ? a1 : att.LGrp);
-  jg.S_Lay(InGroupRange(a2) ? a2 : att.Lay);
-  if (a3 == -1) {
-    if (att.Col == 10)
-      jg.S_SCol(color);
-    else
-      jg.S_Col(att.Col, 0);
-  } else if (a3 == 10) {
-    jg.S_SCol(a8);
-  } else {
-    jg.S_Col(a3, 0);
-  }
-}
-
-void TJGdata::S_EntSld2(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8, int32_t a5) {
-  const TJwwEntSld2* e = Rec(EntSld2, EntSld2N, no);
-  if (!e) return;
-  EmitSolidState(*this, e->att, e->Color, a1, a2, a3, a8);
-  S_Wid(Keep(a5, e->att.Wid));
-  S_Attr(e->att.Attr);
-  S_Solid2(e->x1, e->y1, e->x2, e->y2);
-}
-
-void TJGdata::S_EntSld3(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8) {
-  const TJwwEntSld3* e = Rec(EntSld3, EntSld3N, no);
-  if (!e) return;
-  EmitSolidState(*this, e->att, e->Color, a1, a2, a3, a8);
-  S_Attr(e->att.Attr);
-  S_Solid3(e->x1, e->y1, e->x2, e->y2, e->x3, e->y3);
-}
-
-void TJGdata::S_EntSld4(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8) {
-  const TJwwEntSld4* e = Rec(EntSld4, EntSld4N, no);
-  if (!e) return;
-  EmitSolidState(*this, e->att, e->Color, a1, a2, a3, a8);
-  S_Attr(e->att.Attr);
-  S_Solid4(e->x1, e->y1, e->x2, e->y2, e->x3, e->y3, e->x4, e->y4);
-}
-
-void TJGdata::S_EntSldC(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8) {
-  const TJwwEntSldC* e = Rec(EntSldC, EntSldCN, no);
-  if (!e) return;
-  EmitSolidState(*this, e->att, e->Color, a1, a2, a3, a8);
-  S_Attr(e->att.Attr);
-  S_SolidC(e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da, e->fl);
-}
-
-void TJGdata::S_EntSldE(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8, int32_t a5) {
-  const TJwwEntSldC* e = Rec(EntSldE, EntSldEN, no);
-  if (!e) return;
-  EmitSolidState(*this, e->att, e->Color, a1, a2, a3, a8);
-  S_Wid(Keep(a5, e->att.Wid));
-  S_Attr(e->att.Attr);
-  S_SolidD(e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da, e->fl);
-}
-
-void TJGdata::S_EntSldO(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8) {
-  const TJwwEntSldD* e = Rec(EntSldO, EntSldON, no);
-  if (!e) return;
-  EmitSolidState(*this, e->att, e->Color, a1, a2, a3, a8);
-  S_Attr(e->att.Attr);
-  S_SolidO(e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da, e->ri);
-}
-
-void TJGdata::S_EntSldG(int32_t no, int32_t a1, int32_t a2, int32_t a3, int32_t a8) {
-  const TJwwEntSldD* e = Rec(EntSldG, EntSldGN, no);
-  if (!e) return;
-  EmitSolidState(*this, e->att, e->Color, a1, a2, a3, a8);
-  S_Attr(e->att.Attr);
-  S_SolidG(e->cx, e->cy, e->cr, e->he, e->ka, e->sa, e->da, e->ri);
-}
-
 // --- the walks --------------------------------------------------------------------
 
+// Blocks, kind 0 and unknown kinds write nothing.
 void TJGdata::S_EntEmit(const TJwwEntNo& en, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
                         int32_t a5, int32_t a6, int32_t a7, int32_t a8) {
-  switch (en.yn) {
-  case kEntLine:
-    S_EntLine(en.no, a1, a2, a3, a4, a5);
-    break;
-  case kEntCirc:
-    S_EntCirc(en.no, a1, a2, a3, a4, a5);
-    break;
-  case kEntArc:
-    S_EntArc(en.no, a1, a2, a3, a4, a5);
-    break;
-  case kEntText:
-    S_EntText(en.no, a1, a2, a6, a7);
-    break;
-  case kEntPnt:
-    S_EntPnt(en.no, a1, a2, a3, a5);
-    break;
-  case kEntMark:
-    S_EntMark(en.no, a1, a2, a3, a5);
-    break;
-  case kEntDim:
-    S_EntDim(en.no, a1, a2, a3, a4, a5, a6, a7);
-    break;
-  case kEntSld2:
-    S_EntSld2(en.no, a1, a2, a3, a8, a5);
-    break;
-  case kEntSld3:
-    S_EntSld3(en.no, a1, a2, a3, a8);
-    break;
-  case kEntSld4:
-    S_EntSld4(en.no, a1, a2, a3, a8);
-    break;
-  case kEntSldC:
-    S_EntSldC(en.no, a1, a2, a3, a8);
-    break;
-  case kEntSldE:
-    S_EntSldE(en.no, a1, a2, a3, a8, a5);
-    break;
-  case kEntSldO:
-    S_EntSldO(en.no, a1, a2, a3, a8);
-    break;
-  case kEntSldG:
-    S_EntSldG(en.no, a1, a2, a3, a8);
-    break;
-  default:
-    break; // blocks, kind 0 and unknown kinds
-  }
+  const TOverrides o{a1, a2, a3, a4, a5, a6, a7, a8};
+  WithEntKind(en.yn, [&](auto kind) {
+    using K = decltype(kind);
+    if constexpr (Emitted<K>) {
+      if (const typename K::Rec* e = Rec(K::Array(*this), K::Count(*this), en.no))
+        Emit(*this, kind, *e, o);
+    }
+  });
 }
 
 // The number of order-list entries to walk (a count beyond the list is not walked).

@@ -68,11 +68,36 @@ void CheckKind(const TJGdata& jg, int32_t yn, int32_t count, const std::vector<T
   for (int32_t k = 0; k < count; ++k) each(a[static_cast<size_t>(k)]);
 }
 
+// The checks of one record beyond its attributes, by its type.
+template <class R> void CheckEnt(const R& e, int32_t) { CheckAttr(e.att); }
+inline void CheckEnt(const TJwwEntLine& e, int32_t curves) {
+  CheckAttr(e.att);
+  Check(e.CrvNo >= 0 && e.CrvNo <= curves, "curve number never opened");
+}
+inline void CheckEnt(const TJwwEntText& e, int32_t) { CheckText(e); }
+inline void CheckEnt(const TJwwEntDim& e, int32_t) {
+  CheckAttr(e.att);
+  CheckAttr(e.lin.att);
+  CheckText(e.txt);
+  Check(e.txt.no == 2 && e.lin.CrvNo == 0, "dimension parts");
+}
+inline void CheckEnt(const TJwwEntBlk& e, int32_t) {
+  CheckAttr(e.att);
+  Check(NoControlUnits(e.nam), "control unit in a block name");
+}
+inline void CheckEnt(const TJwwEntSld4& e, int32_t) {
+  CheckAttr(e.att);
+  const double p[4][2] = {{e.x1, e.y1}, {e.x2, e.y2}, {e.x3, e.y3}, {e.x4, e.y4}};
+  for (int i = 0; i < 4; ++i)
+    for (int j = i + 1; j < 4; ++j)
+      Check(!SamePoint(p[i][0], p[i][1], p[j][0], p[j][1]),
+            "four-point solid with a doubled corner");
+}
+
 inline void CheckModel(TJGdata& jg) {
   Check(jg.EntN >= 0 && jg.EntNo.size() == GrownLength(jg.EntN), "order list length");
-  const int64_t sum = int64_t{jg.EntLineN} + jg.EntCircN + jg.EntArcN + jg.EntTextN + jg.EntPntN +
-                      jg.EntMarkN + jg.EntDimN + jg.EntBlkN + jg.EntSld2N + jg.EntSld3N +
-                      jg.EntSld4N + jg.EntSldCN + jg.EntSldEN + jg.EntSldON + jg.EntSldGN;
+  int64_t sum = 0;
+  ForEachKind([&](auto kind) { sum += decltype(kind)::Count(jg); });
   Check(sum == jg.EntN, "EntN is not the sum of the counts");
   for (int32_t k = 0; k < jg.EntN; ++k) {
     const int32_t yn = jg.EntNo[static_cast<size_t>(k)].yn;
@@ -80,40 +105,11 @@ inline void CheckModel(TJGdata& jg) {
   }
 
   const int32_t curves = TJGdataProbe::w_CrvNo(jg);
-  CheckKind(jg, kEntLine, jg.EntLineN, jg.EntLine, [curves](const TJwwEntLine& e) {
-    CheckAttr(e.att);
-    Check(e.CrvNo >= 0 && e.CrvNo <= curves, "curve number never opened");
+  ForEachKind([&](auto kind) {
+    using K = decltype(kind);
+    CheckKind(jg, K::yn, K::Count(jg), K::Array(jg),
+              [curves](const typename K::Rec& e) { CheckEnt(e, curves); });
   });
-  CheckKind(jg, kEntCirc, jg.EntCircN, jg.EntCirc,
-            [](const TJwwEntCircle& e) { CheckAttr(e.att); });
-  CheckKind(jg, kEntArc, jg.EntArcN, jg.EntArc, [](const TJwwEntArc& e) { CheckAttr(e.att); });
-  CheckKind(jg, kEntText, jg.EntTextN, jg.EntText, [](const TJwwEntText& e) { CheckText(e); });
-  CheckKind(jg, kEntPnt, jg.EntPntN, jg.EntPnt, [](const TJwwEntPnt& e) { CheckAttr(e.att); });
-  CheckKind(jg, kEntMark, jg.EntMarkN, jg.EntMark, [](const TJwwEntMark& e) { CheckAttr(e.att); });
-  CheckKind(jg, kEntDim, jg.EntDimN, jg.EntDim, [](const TJwwEntDim& e) {
-    CheckAttr(e.att);
-    CheckAttr(e.lin.att);
-    CheckText(e.txt);
-    Check(e.txt.no == 2 && e.lin.CrvNo == 0, "dimension parts");
-  });
-  CheckKind(jg, kEntBlk, jg.EntBlkN, jg.EntBlk, [](const TJwwEntBlk& e) {
-    CheckAttr(e.att);
-    Check(NoControlUnits(e.nam), "control unit in a block name");
-  });
-  CheckKind(jg, kEntSld2, jg.EntSld2N, jg.EntSld2, [](const TJwwEntSld2& e) { CheckAttr(e.att); });
-  CheckKind(jg, kEntSld3, jg.EntSld3N, jg.EntSld3, [](const TJwwEntSld3& e) { CheckAttr(e.att); });
-  CheckKind(jg, kEntSld4, jg.EntSld4N, jg.EntSld4, [](const TJwwEntSld4& e) {
-    CheckAttr(e.att);
-    const double p[4][2] = {{e.x1, e.y1}, {e.x2, e.y2}, {e.x3, e.y3}, {e.x4, e.y4}};
-    for (int i = 0; i < 4; ++i)
-      for (int j = i + 1; j < 4; ++j)
-        Check(!SamePoint(p[i][0], p[i][1], p[j][0], p[j][1]),
-              "four-point solid with a doubled corner");
-  });
-  CheckKind(jg, kEntSldC, jg.EntSldCN, jg.EntSldC, [](const TJwwEntSldC& e) { CheckAttr(e.att); });
-  CheckKind(jg, kEntSldE, jg.EntSldEN, jg.EntSldE, [](const TJwwEntSldC& e) { CheckAttr(e.att); });
-  CheckKind(jg, kEntSldO, jg.EntSldON, jg.EntSldO, [](const TJwwEntSldD& e) { CheckAttr(e.att); });
-  CheckKind(jg, kEntSldG, jg.EntSldGN, jg.EntSldG, [](const TJwwEntSldD& e) { CheckAttr(e.att); });
   Check(jg.EntSunLine.CrvNo == 0, "pending dimension line in a curve");
   CheckAttr(jg.EntSunLine.att);
 

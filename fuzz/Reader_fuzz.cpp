@@ -39,25 +39,13 @@ template <class T> void CheckKind(const TJGdata& jg, int32_t yn, int32_t count, 
 
 void CheckModel(const TJGdata& jg, bool json) {
   Check(jg.EntN >= 0 && static_cast<size_t>(jg.EntN) <= jg.EntNo.size(), "EntN");
-  const int32_t sum = jg.EntLineN + jg.EntCircN + jg.EntArcN + jg.EntTextN + jg.EntPntN +
-                      jg.EntMarkN + jg.EntDimN + jg.EntBlkN + jg.EntSld2N + jg.EntSld3N +
-                      jg.EntSld4N + jg.EntSldCN + jg.EntSldEN + jg.EntSldON + jg.EntSldGN;
+  int32_t sum = 0;
+  JwwGaibu::ForEachKind([&](auto kind) { sum += decltype(kind)::Count(jg); });
   Check(sum == jg.EntN, "EntN is not the sum of the counts");
-  CheckKind(jg, 1, jg.EntLineN, jg.EntLine);
-  CheckKind(jg, 2, jg.EntCircN, jg.EntCirc);
-  CheckKind(jg, 3, jg.EntArcN, jg.EntArc);
-  CheckKind(jg, 4, jg.EntTextN, jg.EntText);
-  CheckKind(jg, 5, jg.EntPntN, jg.EntPnt);
-  CheckKind(jg, 6, jg.EntMarkN, jg.EntMark);
-  CheckKind(jg, 7, jg.EntDimN, jg.EntDim);
-  CheckKind(jg, 8, jg.EntBlkN, jg.EntBlk);
-  CheckKind(jg, 9, jg.EntSld2N, jg.EntSld2);
-  CheckKind(jg, 10, jg.EntSld3N, jg.EntSld3);
-  CheckKind(jg, 11, jg.EntSld4N, jg.EntSld4);
-  CheckKind(jg, 12, jg.EntSldCN, jg.EntSldC);
-  CheckKind(jg, 13, jg.EntSldEN, jg.EntSldE);
-  CheckKind(jg, 14, jg.EntSldON, jg.EntSldO);
-  CheckKind(jg, 15, jg.EntSldGN, jg.EntSldG);
+  JwwGaibu::ForEachKind([&](auto kind) {
+    using K = decltype(kind);
+    CheckKind(jg, K::yn, K::Count(jg), K::Array(jg));
+  });
   Check(jg.IPoints.size() == 100 && !jg.IPoints[0].flg, "indicated points");
   Check(jg.LGrpStat.size() == 16 && jg.LayName.size() == 256, "layer tables");
 #ifdef JWW_FUZZ_JSON

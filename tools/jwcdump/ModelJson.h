@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -126,170 +127,19 @@ private:
   }
 };
 
-inline void Attr(TJsonOut& o, const JwwGaibu::TJwwEntAttr& a) {
-  o.Key("att");
+// A record as an object of its fields, in their declared order; a field that is
+// itself a record is an object too.
+template <JwwGaibu::DescribedRecord R> void Rec(TJsonOut& o, const R& r) {
   o.BeginObject();
-  o.Field("IPNo", a.IPNo);
-  o.Field("LGrp", a.LGrp);
-  o.Field("Lay", a.Lay);
-  o.Field("Col", a.Col);
-  o.Field("Ltp", a.Ltp);
-  o.Field("Wid", a.Wid);
-  o.Field("Attr", a.Attr);
-  o.EndObject();
-}
-
-inline void Rec(TJsonOut& o, const JwwGaibu::TJwwEntLine& r) {
-  o.BeginObject();
-  Attr(o, r.att);
-  o.Field("CrvNo", r.CrvNo);
-  o.Field("x1", r.x1);
-  o.Field("y1", r.y1);
-  o.Field("x2", r.x2);
-  o.Field("y2", r.y2);
-  o.EndObject();
-}
-
-inline void Rec(TJsonOut& o, const JwwGaibu::TJwwEntCircle& r) {
-  o.BeginObject();
-  Attr(o, r.att);
-  o.Field("cx", r.cx);
-  o.Field("cy", r.cy);
-  o.Field("cr", r.cr);
-  o.EndObject();
-}
-
-inline void Rec(TJsonOut& o, const JwwGaibu::TJwwEntArc& r) {
-  o.BeginObject();
-  Attr(o, r.att);
-  o.Field("cx", r.cx);
-  o.Field("cy", r.cy);
-  o.Field("cr", r.cr);
-  o.Field("sa", r.sa);
-  o.Field("ea", r.ea);
-  o.Field("he", r.he);
-  o.Field("ka", r.ka);
-  o.EndObject();
-}
-
-inline void Rec(TJsonOut& o, const JwwGaibu::TJwwEntText& r) {
-  o.BeginObject();
-  Attr(o, r.att);
-  o.Field("no", r.no);
-  o.Field("cc", r.cc);
-  o.Field("cn", r.cn);
-  o.Field("mw", r.mw);
-  o.Field("mh", r.mh);
-  o.Field("md", r.md);
-  o.Field("x1", r.x1);
-  o.Field("y1", r.y1);
-  o.Field("x2", r.x2);
-  o.Field("y2", r.y2);
-  o.Field("fo", std::u16string_view(r.fo));
-  o.Field("st", std::u16string_view(r.st));
-  o.EndObject();
-}
-
-inline void Rec(TJsonOut& o, const JwwGaibu::TJwwEntPnt& r) {
-  o.BeginObject();
-  Attr(o, r.att);
-  o.Field("px", r.px);
-  o.Field("py", r.py);
-  o.EndObject();
-}
-
-inline void Rec(TJsonOut& o, const JwwGaibu::TJwwEntMark& r) {
-  o.BeginObject();
-  Attr(o, r.att);
-  o.Field("px", r.px);
-  o.Field("py", r.py);
-  o.Field("bai", r.bai);
-  o.Field("ang", r.ang);
-  o.Field("cod", r.cod);
-  o.EndObject();
-}
-
-inline void Rec(TJsonOut& o, const JwwGaibu::TJwwEntDim& r) {
-  o.BeginObject();
-  Attr(o, r.att);
-  o.Key("lin");
-  Rec(o, r.lin);
-  o.Key("txt");
-  Rec(o, r.txt);
-  o.EndObject();
-}
-
-inline void Rec(TJsonOut& o, const JwwGaibu::TJwwEntBlk& r) {
-  o.BeginObject();
-  Attr(o, r.att);
-  o.Field("px", r.px);
-  o.Field("py", r.py);
-  o.Field("nam", std::u16string_view(r.nam));
-  o.EndObject();
-}
-
-inline void Rec(TJsonOut& o, const JwwGaibu::TJwwEntSld2& r) {
-  o.BeginObject();
-  Attr(o, r.att);
-  o.Field("Color", r.Color);
-  o.Field("x1", r.x1);
-  o.Field("y1", r.y1);
-  o.Field("x2", r.x2);
-  o.Field("y2", r.y2);
-  o.EndObject();
-}
-
-inline void Rec(TJsonOut& o, const JwwGaibu::TJwwEntSld3& r) {
-  o.BeginObject();
-  Attr(o, r.att);
-  o.Field("Color", r.Color);
-  o.Field("x1", r.x1);
-  o.Field("y1", r.y1);
-  o.Field("x2", r.x2);
-  o.Field("y2", r.y2);
-  o.Field("x3", r.x3);
-  o.Field("y3", r.y3);
-  o.EndObject();
-}
-
-inline void Rec(TJsonOut& o, const JwwGaibu::TJwwEntSld4& r) {
-  o.BeginObject();
-  Attr(o, r.att);
-  o.Field("Color", r.Color);
-  o.Field("x1", r.x1);
-  o.Field("y1", r.y1);
-  o.Field("x2", r.x2);
-  o.Field("y2", r.y2);
-  o.Field("x3", r.x3);
-  o.Field("y3", r.y3);
-  o.Field("x4", r.x4);
-  o.Field("y4", r.y4);
-  o.EndObject();
-}
-
-template <class T> void CircularSolid(TJsonOut& o, const T& r) {
-  Attr(o, r.att);
-  o.Field("Color", r.Color);
-  o.Field("cx", r.cx);
-  o.Field("cy", r.cy);
-  o.Field("cr", r.cr);
-  o.Field("he", r.he);
-  o.Field("ka", r.ka);
-  o.Field("sa", r.sa);
-  o.Field("da", r.da);
-}
-
-inline void Rec(TJsonOut& o, const JwwGaibu::TJwwEntSldC& r) {
-  o.BeginObject();
-  CircularSolid(o, r);
-  o.Field("fl", r.fl);
-  o.EndObject();
-}
-
-inline void Rec(TJsonOut& o, const JwwGaibu::TJwwEntSldD& r) {
-  o.BeginObject();
-  CircularSolid(o, r);
-  o.Field("ri", r.ri);
+  JwwGaibu::ForEachField<R>([&o, &r](const auto& field) {
+    const auto& v = r.*field.member;
+    if constexpr (JwwGaibu::DescribedRecord<std::remove_cvref_t<decltype(v)>>) {
+      o.Key(field.name);
+      Rec(o, v);
+    } else {
+      o.Field(field.name, v);
+    }
+  });
   o.EndObject();
 }
 
@@ -326,14 +176,7 @@ inline std::string ModelToJson(const JwwGaibu::TJGdata& jg) {
   o.Field("ZumenYsize", jg.ZumenYsize);
   o.Key("Mojisyu");
   o.BeginArray();
-  for (int32_t k = 1; k <= 10; ++k) {
-    o.BeginObject();
-    o.Field("W", jg.Mojisyu[k].W);
-    o.Field("H", jg.Mojisyu[k].H);
-    o.Field("D", jg.Mojisyu[k].D);
-    o.Field("C", jg.Mojisyu[k].C);
-    o.EndObject();
-  }
+  for (int32_t k = 1; k <= 10; ++k) Rec(o, jg.Mojisyu[k]);
   o.EndArray();
   Values(o, "RGB", jg.RGB + 1, 356);
   o.Field("Zusun", jg.Zusun);
@@ -354,14 +197,7 @@ inline std::string ModelToJson(const JwwGaibu::TJGdata& jg) {
   o.Field("CurFont", std::u16string_view(jg.CurFont));
   o.Key("IPoints");
   o.BeginArray();
-  for (const JwwGaibu::TJwwIndPoint& p : jg.IPoints) {
-    o.BeginObject();
-    o.Field("flg", p.flg);
-    o.Field("x", p.x);
-    o.Field("y", p.y);
-    o.Field("sta", p.sta);
-    o.EndObject();
-  }
+  for (const JwwGaibu::TJwwIndPoint& p : jg.IPoints) Rec(o, p);
   o.EndArray();
   o.Field("IPointN", jg.IPointN);
   o.Field("WidF", jg.WidF);
@@ -372,64 +208,16 @@ inline std::string ModelToJson(const JwwGaibu::TJGdata& jg) {
   o.Field("EntN", jg.EntN);
   o.Key("EntNo");
   o.BeginArray();
-  for (const JwwGaibu::TJwwEntNo& en : jg.Order()) {
-    o.BeginObject();
-    o.Field("yn", en.yn);
-    o.Field("no", en.no);
-    o.EndObject();
-  }
+  for (const JwwGaibu::TJwwEntNo& en : jg.Order()) Rec(o, en);
   o.EndArray();
   o.Key("EntSunLine");
   Rec(o, jg.EntSunLine);
-  Records(o, "EntLine", jg.Lines());
-  Records(o, "EntCirc", jg.Circles());
-  Records(o, "EntArc", jg.Arcs());
-  Records(o, "EntText", jg.Texts());
-  Records(o, "EntPnt", jg.Points());
-  Records(o, "EntMark", jg.Marks());
-  Records(o, "EntDim", jg.Dims());
-  Records(o, "EntBlk", jg.Blocks());
-  Records(o, "EntSld2", jg.Solids2());
-  Records(o, "EntSld3", jg.Solids3());
-  Records(o, "EntSld4", jg.Solids4());
-  Records(o, "EntSldC", jg.SolidsC());
-  Records(o, "EntSldE", jg.SolidsE());
-  Records(o, "EntSldO", jg.SolidsO());
-  Records(o, "EntSldG", jg.SolidsG());
-
-  const JwwGaibu::TJwwWriterState w = jg.GetWriterState();
+  JwwGaibu::ForEachKind([&](auto kind) {
+    using K = decltype(kind);
+    Records(o, K::name, K::View(jg));
+  });
   o.Key("writer");
-  o.BeginObject();
-  o.Field("w_FlgLGrp", w.w_FlgLGrp);
-  o.Field("w_FlgLay", w.w_FlgLay);
-  o.Field("w_FlgCol", w.w_FlgCol);
-  o.Field("w_FlgLtp", w.w_FlgLtp);
-  o.Field("w_FlgWid", w.w_FlgWid);
-  o.Field("w_FlgMjs", w.w_FlgMjs);
-  o.Field("w_FlgMbs", w.w_FlgMbs);
-  o.Field("w_FlgFont", w.w_FlgFont);
-  o.Field("w_FlgPCol", w.w_FlgPCol);
-  o.Field("w_FlgSCol", w.w_FlgSCol);
-  o.Field("w_IPNo", w.w_IPNo);
-  o.Field("w_LGrp", w.w_LGrp);
-  o.Field("w_Lay", w.w_Lay);
-  o.Field("w_Col", w.w_Col);
-  o.Field("w_Ltp", w.w_Ltp);
-  o.Field("w_Wid", w.w_Wid);
-  o.Field("w_Mjs", w.w_Mjs);
-  o.Field("w_MjsW", w.w_MjsW);
-  o.Field("w_MjsH", w.w_MjsH);
-  o.Field("w_MjsD", w.w_MjsD);
-  o.Field("w_MjsC", w.w_MjsC);
-  o.Field("w_Mbs", w.w_Mbs);
-  o.Field("w_Font", std::u16string_view(w.w_Font));
-  o.Field("w_Attr", w.w_Attr);
-  o.Field("w_CrvNo", w.w_CrvNo);
-  o.Field("w_CrvFl", w.w_CrvFl);
-  o.Field("w_DimFl", w.w_DimFl);
-  o.Field("w_PtCol", w.w_PtCol);
-  o.Field("w_SlCol", w.w_SlCol);
-  o.EndObject();
+  Rec(o, jg.GetWriterState());
   o.EndObject();
   o.text += '\n';
   return o.text;

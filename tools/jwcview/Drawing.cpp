@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -224,64 +225,19 @@ private:
   void EllipsePath(const TEllipse& e, double startDeg, double sweepDeg, bool move);
 };
 
-// An entity in other units than the picture's: its lengths times f. Text sizes
-// and line widths are paper sizes and are not touched; a marker's factor is not
-// a length.
-void ScaleBy(TJwwEntLine& e, double f) {
-  e.x1 *= f;
-  e.y1 *= f;
-  e.x2 *= f;
-  e.y2 *= f;
-}
-void ScaleBy(TJwwEntCircle& e, double f) {
-  e.cx *= f;
-  e.cy *= f;
-  e.cr *= f;
-}
-void ScaleBy(TJwwEntArc& e, double f) {
-  e.cx *= f;
-  e.cy *= f;
-  e.cr *= f;
-}
-void ScaleBy(TJwwEntText& e, double f) {
-  e.x1 *= f;
-  e.y1 *= f;
-}
-void ScaleBy(TJwwEntPnt& e, double f) {
-  e.px *= f;
-  e.py *= f;
-}
-void ScaleBy(TJwwEntMark& e, double f) {
-  e.px *= f;
-  e.py *= f;
-}
-void ScaleBy(TJwwEntDim& e, double f) {
-  ScaleBy(e.lin, f);
-  ScaleBy(e.txt, f);
-}
-void ScaleBy(TJwwEntBlk& e, double f) {
-  e.px *= f;
-  e.py *= f;
-}
-void ScaleBy(TJwwEntSld2& e, double f) {
-  for (double* v : {&e.x1, &e.y1, &e.x2, &e.y2}) *v *= f;
-}
-void ScaleBy(TJwwEntSld3& e, double f) {
-  for (double* v : {&e.x1, &e.y1, &e.x2, &e.y2, &e.x3, &e.y3}) *v *= f;
-}
-void ScaleBy(TJwwEntSld4& e, double f) {
-  for (double* v : {&e.x1, &e.y1, &e.x2, &e.y2, &e.x3, &e.y3, &e.x4, &e.y4}) *v *= f;
-}
-void ScaleBy(TJwwEntSldC& e, double f) {
-  e.cx *= f;
-  e.cy *= f;
-  e.cr *= f;
-}
-void ScaleBy(TJwwEntSldD& e, double f) {
-  e.cx *= f;
-  e.cy *= f;
-  e.cr *= f;
-  e.ri *= f;
+// An entity in other units than the picture's: its lengths in file units times f.
+// Text sizes and line widths are paper sizes and are not touched; a marker's factor
+// is not a length, nor a text's direction.
+template <DescribedRecord R> void ScaleBy(R& e, double f) {
+  ForEachField<R>([&e, f](const auto& field) {
+    auto& v = e.*field.member;
+    using M = std::remove_cvref_t<decltype(v)>;
+    if constexpr (DescribedRecord<M>) {
+      ScaleBy(v, f);
+    } else if constexpr (std::is_same_v<M, double>) {
+      if (field.fileUnits) v *= f;
+    }
+  });
 }
 
 void TPainter::Draw(const TJGdata& jg, TSvgOut& o, bool overlay) {
