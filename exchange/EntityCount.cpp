@@ -237,21 +237,10 @@ template <class T> void ReserveMore(std::vector<T>& a, int32_t used, int64_t mor
 
 void ReserveForCounts(TJGdata& jg, const TEntityCounts& c) {
   ReserveMore(jg.EntNo, jg.EntN, c.Total());
-  ReserveMore(jg.EntLine, jg.EntLineN, c.n[kEntLine]);
-  ReserveMore(jg.EntCirc, jg.EntCircN, c.n[kEntCirc]);
-  ReserveMore(jg.EntArc, jg.EntArcN, c.n[kEntArc]);
-  ReserveMore(jg.EntText, jg.EntTextN, c.n[kEntText]);
-  ReserveMore(jg.EntPnt, jg.EntPntN, c.n[kEntPnt]);
-  ReserveMore(jg.EntMark, jg.EntMarkN, c.n[kEntMark]);
-  ReserveMore(jg.EntDim, jg.EntDimN, c.n[kEntDim]);
-  ReserveMore(jg.EntBlk, jg.EntBlkN, c.n[kEntBlk]);
-  ReserveMore(jg.EntSld2, jg.EntSld2N, c.n[kEntSld2]);
-  ReserveMore(jg.EntSld3, jg.EntSld3N, c.n[kEntSld3]);
-  ReserveMore(jg.EntSld4, jg.EntSld4N, c.n[kEntSld4]);
-  ReserveMore(jg.EntSldC, jg.EntSldCN, c.n[kEntSldC]);
-  ReserveMore(jg.EntSldE, jg.EntSldEN, c.n[kEntSldE]);
-  ReserveMore(jg.EntSldO, jg.EntSldON, c.n[kEntSldO]);
-  ReserveMore(jg.EntSldG, jg.EntSldGN, c.n[kEntSldG]);
+  ForEachKind([&](auto kind) {
+    using K = decltype(kind);
+    ReserveMore(K::Array(jg), K::Count(jg), c.n[K::yn]);
+  });
 }
 
 } // namespace JwwGaibu

@@ -319,6 +319,10 @@ class TJGdata : private TJwwWriterState {
   friend struct TJGdataReader; // the line parser's rows (Reader.cpp, ReaderEntities.cpp)
 
 public:
+  // The name as everyone else sees it: without this, a class derived from TJGdata
+  // would find the private base's own name first and could not use it.
+  using TJwwWriterState = ::JwwGaibu::TJwwWriterState;
+
   // Header values and tables.
   bool MojiCode = false; // the exchange file was read as UTF-8 (with its mark)
   double Jikukaku = 0;   // axis angle ("hk")

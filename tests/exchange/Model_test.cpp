@@ -192,4 +192,16 @@ TEST(Model, SInitResetsTheWriterStateOnly) {
   EXPECT_EQ(jg.CurCol, 6);
 }
 
+// A tool's own model class derived from TJGdata names the writer state as
+// everyone does, although the model keeps it as a private base.
+struct TToolModel : TJGdata {
+  TJwwWriterState Snapshot() const { return GetWriterState(); }
+};
+
+TEST(Model, AClassDerivedFromTheModelSeesTheWriterStateByItsName) {
+  TToolModel jg;
+  jg.S_Init();
+  EXPECT_EQ(jg.Snapshot().w_Col, 1);
+}
+
 } // namespace
