@@ -18,16 +18,21 @@ namespace JwwGaibu {
 // One field of record R: its name as declared and its member. fileUnits marks a
 // length in the file's units (see "Units of the record fields"), which a change of
 // units multiplies; sizes in paper millimetres, angles and codes are not marked.
+// fromOne marks a table indexed from 1, whose slot 0 is unused.
 template <class R, class M> struct TField {
   const char* name;
   M R::*member;
   bool fileUnits;
+  bool fromOne = false;
 };
 template <class R, class M> constexpr TField<R, M> Field(const char* name, M R::*member) {
   return {name, member, false};
 }
 template <class R> constexpr TField<R, double> Length(const char* name, double R::*member) {
   return {name, member, true};
+}
+template <class R, class M> constexpr TField<R, M> FromOne(const char* name, M R::*member) {
+  return {name, member, false, true};
 }
 
 // TFields<R>::list: the fields of record R in their declared order.

@@ -738,4 +738,42 @@ private:
                  int32_t a6, int32_t a7, int32_t a8);
 };
 
+// The model's values outside its entity store and command buffer, in their declared
+// order: the header values, the host's current settings, the indicated points and
+// the layer tables. Mojisyu and RGB are indexed from 1 (slot 0 unused).
+template <> struct TFields<TJGdata> {
+  using R = TJGdata;
+  static constexpr auto list = std::tuple{Field("MojiCode", &R::MojiCode),
+                                          Field("Jikukaku", &R::Jikukaku),
+                                          Field("ZumenFile", &R::ZumenFile),
+                                          Field("LGrpScale", &R::LGrpScale),
+                                          Field("ZumenXsize", &R::ZumenXsize),
+                                          Field("ZumenYsize", &R::ZumenYsize),
+                                          FromOne("Mojisyu", &R::Mojisyu),
+                                          FromOne("RGB", &R::RGB),
+                                          Field("Zusun", &R::Zusun),
+                                          Field("AreaX1", &R::AreaX1),
+                                          Field("AreaY1", &R::AreaY1),
+                                          Field("AreaX2", &R::AreaX2),
+                                          Field("AreaY2", &R::AreaY2),
+                                          Field("CurLGrp", &R::CurLGrp),
+                                          Field("CurLay", &R::CurLay),
+                                          Field("CurCol", &R::CurCol),
+                                          Field("CurLtp", &R::CurLtp),
+                                          Field("CurWid", &R::CurWid),
+                                          Field("CurMjs", &R::CurMjs),
+                                          Field("CurMjsW", &R::CurMjsW),
+                                          Field("CurMjsH", &R::CurMjsH),
+                                          Field("CurMjsD", &R::CurMjsD),
+                                          Field("CurMjsC", &R::CurMjsC),
+                                          Field("CurFont", &R::CurFont),
+                                          Field("IPoints", &R::IPoints),
+                                          Field("IPointN", &R::IPointN),
+                                          Field("WidF", &R::WidF),
+                                          Field("LGrpStat", &R::LGrpStat),
+                                          Field("LGrpName", &R::LGrpName),
+                                          Field("LayStat", &R::LayStat),
+                                          Field("LayName", &R::LayName)};
+};
+
 } // namespace JwwGaibu

@@ -109,29 +109,26 @@ private:
   }
 
   void Model(const TJGdata& a, const TJGdata& b) {
-#define JWW_DIFF(f) Cmp(#f, a.f, b.f);
-    JWW_DIFF(MojiCode)
-    JWW_DIFF(Jikukaku)
-    JWW_DIFF(ZumenFile) JWW_DIFF(LGrpScale) JWW_DIFF(ZumenXsize) JWW_DIFF(ZumenYsize)
-        JWW_DIFF(Mojisyu) JWW_DIFF(RGB) JWW_DIFF(Zusun) JWW_DIFF(AreaX1) JWW_DIFF(AreaY1)
-            JWW_DIFF(AreaX2) JWW_DIFF(AreaY2) JWW_DIFF(CurLGrp) JWW_DIFF(CurLay) JWW_DIFF(CurCol)
-                JWW_DIFF(CurLtp) JWW_DIFF(CurWid) JWW_DIFF(CurMjs) JWW_DIFF(CurMjsW)
-                    JWW_DIFF(CurMjsH) JWW_DIFF(CurMjsD) JWW_DIFF(CurMjsC) JWW_DIFF(CurFont)
-                        JWW_DIFF(IPoints) JWW_DIFF(IPointN) JWW_DIFF(WidF) JWW_DIFF(LGrpStat)
-                            JWW_DIFF(LGrpName) JWW_DIFF(LayStat) JWW_DIFF(LayName) JWW_DIFF(EntN)
-                                JWW_DIFF(EntNo) JWW_DIFF(EntSunLine)
-        // Each kind's count, then its array at full length.
-        ForEachKind([&](auto kind) {
-          using K = decltype(kind);
-          Cmp(K::countName, K::Count(a), K::Count(b));
-          Cmp(K::name, K::Array(a), K::Array(b));
-        });
-    JWW_DIFF(t_MemN)
-    JWW_DIFF(t_PLineN) JWW_DIFF(t_PLine) JWW_DIFF(aCol) JWW_DIFF(aSCol)
+#define JWW_DIFF(f) Cmp(#f, a.f, b.f)
+    // The values outside the entity store, then the store.
+    Fields(a, b);
+    JWW_DIFF(EntN);
+    JWW_DIFF(EntNo);
+    JWW_DIFF(EntSunLine);
+    // Each kind's count, then its array at full length.
+    ForEachKind([&](auto kind) {
+      using K = decltype(kind);
+      Cmp(K::countName, K::Count(a), K::Count(b));
+      Cmp(K::name, K::Array(a), K::Array(b));
+    });
+    JWW_DIFF(t_MemN);
+    JWW_DIFF(t_PLineN);
+    JWW_DIFF(t_PLine);
+    JWW_DIFF(aCol);
+    JWW_DIFF(aSCol);
 #undef JWW_DIFF
-        // The command buffer's lines in use; its length is a capacity of empty slots.
-        Cmp("t_Mem.size()", static_cast<int32_t>(a.t_Mem.size()),
-            static_cast<int32_t>(b.t_Mem.size()));
+    // The command buffer's lines in use; its length is a capacity of empty slots.
+    Cmp("t_Mem.size()", static_cast<int32_t>(a.t_Mem.size()), static_cast<int32_t>(b.t_Mem.size()));
     for (int32_t k = 0; k < a.t_MemN && k < b.t_MemN && static_cast<size_t>(k) < a.t_Mem.size() &&
                         static_cast<size_t>(k) < b.t_Mem.size() && !Done();
          ++k) {

@@ -165,46 +165,39 @@ inline void Strings(TJsonOut& o, std::string_view key, const std::vector<std::u1
   o.EndArray();
 }
 
+// One of the model's values outside its entity store: a table as an array (from
+// slot 1 where slot 0 is unused), a list of records as an array of objects.
+template <class Field> void Value(TJsonOut& o, const Field& field, const JwwGaibu::TJGdata& jg) {
+  const auto& v = jg.*field.member;
+  using V = std::remove_cvref_t<decltype(v)>;
+  const size_t first = field.fromOne ? 1 : 0;
+  if constexpr (std::is_array_v<V> && JwwGaibu::DescribedRecord<std::remove_extent_t<V>>) {
+    o.Key(field.name);
+    o.BeginArray();
+    for (size_t k = first; k < std::extent_v<V>; ++k) Rec(o, v[k]);
+    o.EndArray();
+  } else if constexpr (std::is_array_v<V>) {
+    Values(o, field.name, v + first, std::extent_v<V> - first);
+  } else if constexpr (std::is_same_v<V, std::vector<std::u16string>>) {
+    Strings(o, field.name, v);
+  } else if constexpr (std::is_same_v<V, std::vector<JwwGaibu::TJwwIndPoint>>) {
+    o.Key(field.name);
+    o.BeginArray();
+    for (const JwwGaibu::TJwwIndPoint& p : v) Rec(o, p);
+    o.EndArray();
+  } else if constexpr (std::is_same_v<V, std::vector<int32_t>>) {
+    Values(o, field.name, v.data(), v.size());
+  } else if constexpr (std::is_same_v<V, std::u16string>) {
+    o.Field(field.name, std::u16string_view(v));
+  } else {
+    o.Field(field.name, v);
+  }
+}
+
 inline std::string ModelToJson(const JwwGaibu::TJGdata& jg) {
   TJsonOut o;
   o.BeginObject();
-  o.Field("MojiCode", jg.MojiCode);
-  o.Field("Jikukaku", jg.Jikukaku);
-  o.Field("ZumenFile", std::u16string_view(jg.ZumenFile));
-  Values(o, "LGrpScale", jg.LGrpScale, 16);
-  o.Field("ZumenXsize", jg.ZumenXsize);
-  o.Field("ZumenYsize", jg.ZumenYsize);
-  o.Key("Mojisyu");
-  o.BeginArray();
-  for (int32_t k = 1; k <= 10; ++k) Rec(o, jg.Mojisyu[k]);
-  o.EndArray();
-  Values(o, "RGB", jg.RGB + 1, 356);
-  o.Field("Zusun", jg.Zusun);
-  o.Field("AreaX1", jg.AreaX1);
-  o.Field("AreaY1", jg.AreaY1);
-  o.Field("AreaX2", jg.AreaX2);
-  o.Field("AreaY2", jg.AreaY2);
-  o.Field("CurLGrp", jg.CurLGrp);
-  o.Field("CurLay", jg.CurLay);
-  o.Field("CurCol", jg.CurCol);
-  o.Field("CurLtp", jg.CurLtp);
-  o.Field("CurWid", jg.CurWid);
-  o.Field("CurMjs", jg.CurMjs);
-  o.Field("CurMjsW", jg.CurMjsW);
-  o.Field("CurMjsH", jg.CurMjsH);
-  o.Field("CurMjsD", jg.CurMjsD);
-  o.Field("CurMjsC", jg.CurMjsC);
-  o.Field("CurFont", std::u16string_view(jg.CurFont));
-  o.Key("IPoints");
-  o.BeginArray();
-  for (const JwwGaibu::TJwwIndPoint& p : jg.IPoints) Rec(o, p);
-  o.EndArray();
-  o.Field("IPointN", jg.IPointN);
-  o.Field("WidF", jg.WidF);
-  Values(o, "LGrpStat", jg.LGrpStat.data(), jg.LGrpStat.size());
-  Strings(o, "LGrpName", jg.LGrpName);
-  Values(o, "LayStat", jg.LayStat.data(), jg.LayStat.size());
-  Strings(o, "LayName", jg.LayName);
+  JwwGaibu::ForEachField<JwwGaibu::TJGdata>([&](const auto& field) { Value(o, field, jg); });
   o.Field("EntN", jg.EntN);
   o.Key("EntNo");
   o.BeginArray();

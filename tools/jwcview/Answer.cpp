@@ -2,38 +2,29 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
+#include <type_traits>
 
 namespace JwcView {
 
 void PrepareAnswer(const JwwGaibu::TJGdata& selection, JwwGaibu::TJGdata& answer) {
   const JwwGaibu::TJGdata& s = selection;
   JwwGaibu::TJGdata& a = answer;
-  a.Jikukaku = s.Jikukaku;
-  a.ZumenFile = s.ZumenFile;
-  std::copy(std::begin(s.LGrpScale), std::end(s.LGrpScale), std::begin(a.LGrpScale));
-  a.ZumenXsize = s.ZumenXsize;
-  a.ZumenYsize = s.ZumenYsize;
-  std::copy(std::begin(s.Mojisyu), std::end(s.Mojisyu), std::begin(a.Mojisyu));
-  std::copy(std::begin(s.RGB), std::end(s.RGB), std::begin(a.RGB));
-  a.AreaX1 = s.AreaX1;
-  a.AreaY1 = s.AreaY1;
-  a.AreaX2 = s.AreaX2;
-  a.AreaY2 = s.AreaY2;
-  a.LGrpStat = s.LGrpStat;
-  a.LGrpName = s.LGrpName;
-  a.LayStat = s.LayStat;
-  a.LayName = s.LayName;
-  a.CurLGrp = s.CurLGrp;
-  a.CurLay = s.CurLay;
-  a.CurCol = s.CurCol;
-  a.CurLtp = s.CurLtp;
-  a.CurWid = s.CurWid;
-  a.CurMjs = s.CurMjs;
-  a.CurMjsW = s.CurMjsW;
-  a.CurMjsH = s.CurMjsH;
-  a.CurMjsD = s.CurMjsD;
-  a.CurMjsC = s.CurMjsC;
-  a.CurFont = s.CurFont;
+  // Every value of the selection's header and tables, except what belongs to the
+  // answer's own file: its encoding, its "bz", its indicated points and whether it
+  // carried a width line.
+  JwwGaibu::ForEachField<JwwGaibu::TJGdata>([&](const auto& field) {
+    const std::string_view name = field.name;
+    if (name == "MojiCode" || name == "Zusun" || name == "IPoints" || name == "IPointN" ||
+        name == "WidF")
+      return;
+    auto& to = a.*field.member;
+    const auto& from = s.*field.member;
+    if constexpr (std::is_array_v<std::remove_cvref_t<decltype(to)>>)
+      std::copy(std::begin(from), std::end(from), std::begin(to));
+    else
+      to = from;
+  });
   // The host draws commands that set no state of their own in its current one.
   a.A_LGrp(s.CurLGrp);
   a.A_Lay(s.CurLay);
