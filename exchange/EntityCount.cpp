@@ -8,9 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include <JwwGaibu/JwwGaibu.h>
+
 #include "Beside.h"
 #include "ByteBuffer.h"
-#include "JwwGaibu.h"
 #include "Reader.h"
 
 namespace JwwGaibu {

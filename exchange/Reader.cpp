@@ -9,10 +9,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "JwwGaibu.h"
-#include "MyFunc.h"
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/MyFunc.h>
+#include <JwwGaibu/TextFile.h>
+
 #include "Reader.h"
-#include "TextFile.h"
 
 namespace JwwGaibu {
 

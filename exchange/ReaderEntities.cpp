@@ -1,8 +1,9 @@
 // The line parser's entity lines: circles, arcs, texts and dimensions, points and
 // markers, blocks, solids, and the four-number lines (lines, or the pending line of
 // a dimension).
+#include <JwwGaibu/JwwGaibu.h>
+
 #include "EntStore.h"
-#include "JwwGaibu.h"
 #include "Reader.h"
 #include "Tolerance.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../tests/exchange/Probe.h"
+#include "Probe.h"
 #include "JwwGaibu.h"
 
 namespace JwwFuzz {
