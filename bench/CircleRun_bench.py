@@ -69,7 +69,7 @@ def run(binary, n, repeated):
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     binary = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        here, "..", "build", "default", "tool", "console", "mojicircle")
+        here, "..", "build", "default", "mojicircle", "console", "mojicircle")
     sizes = [int(s) for s in sys.argv[2:]] or [10_000, 100_000, 1_000_000]
     print(f"{'selection':<16}{'texts':>10}{'wall s':>9}{'cpu s':>9}{'peak MiB':>10}"
           f"{'wall ratio':>12}{'cpu ratio':>11}")

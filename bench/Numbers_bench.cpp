@@ -1,7 +1,7 @@
 // FloatToText (alone and appended to a line) / StrToFloatSafe beside the bare std::to_chars
 // (shortest) and std::from_chars on the same values. Each iteration converts one value, so the time
 // per iteration is the time per call.
-#include "MyFunc.h"
+#include <JwwGaibu/MyFunc.h>
 
 #include <benchmark/benchmark.h>
 

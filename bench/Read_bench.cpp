@@ -25,9 +25,10 @@
 #include <string>
 #include <vector>
 
-#include "../tests/exchange/Probe.h"
-#include "JwwGaibu.h"
-#include "TextFile.h"
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/TextFile.h>
+
+#include "Probe.h"
 
 namespace {
 

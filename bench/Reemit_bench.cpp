@@ -13,8 +13,9 @@
 #include <memory>
 #include <utility>
 
-#include "../tests/exchange/LiteralReemit.h"
-#include "JwwGaibu.h"
+#include <JwwGaibu/JwwGaibu.h>
+
+#include "LiteralReemit.h"
 
 namespace {
 

@@ -16,9 +16,10 @@
 #include <random>
 #include <string>
 
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/TextFile.h>
+
 #include "Drawing.h"
-#include "JwwGaibu.h"
-#include "TextFile.h"
 
 namespace {
 

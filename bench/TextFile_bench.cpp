@@ -1,8 +1,8 @@
 // Text files at the size of a large exchange: reading a 50 MB file in code page
 // 932 and in UTF-8, and writing a million lines in both encodings, beside raw
 // reads and writes of the same bytes.
-#include "JwwGaibu.h"
-#include "TextFile.h"
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/TextFile.h>
 
 #include <benchmark/benchmark.h>
 

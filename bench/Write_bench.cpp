@@ -1,7 +1,7 @@
 // The writing side at the size of a large drawing: a million S_Circle commands
 // into the buffer, then one SaveTempFile, beside writing the same bytes with a
 // plain std::ofstream.
-#include "JwwGaibu.h"
+#include <JwwGaibu/JwwGaibu.h>
 
 #include <benchmark/benchmark.h>
 

@@ -13,7 +13,7 @@ set(CPACK_STRIP_FILES ON)
 
 if(WIN32)
   # Two zips, one per component: the draftsman's program, and the library.
-  configure_file(${PROJECT_SOURCE_DIR}/tool/win32/README-ja.txt.in
+  configure_file(${PROJECT_SOURCE_DIR}/mojicircle/win32/README-ja.txt.in
                  ${PROJECT_BINARY_DIR}/release/README.txt @ONLY NEWLINE_STYLE CRLF)
   install(TARGETS mojicircle RUNTIME DESTINATION . COMPONENT draftsman)
   install(FILES ${PROJECT_BINARY_DIR}/release/README.txt DESTINATION . COMPONENT draftsman)

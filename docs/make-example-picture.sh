@@ -21,7 +21,7 @@ if [ "${1:-}" = scaled ]; then
   picture=docs/example-scaled-1to100.png
 fi
 cp "$example" "$scratch/JWC_TEMP.TXT"
-build/default/tool/console/mojicircle --dir "$scratch" --enclose --preview "$scratch/preview.svg" 2>/dev/null
+build/default/mojicircle/console/mojicircle --dir "$scratch" --enclose --preview "$scratch/preview.svg" 2>/dev/null
 
 # The window is the picture's size, read from its root element.
 size=$(grep -o '<svg [^>]*>' "$scratch/preview.svg" |

@@ -27,11 +27,11 @@ cp "$example" "$scratch/JWC_TEMP.TXT"
 
 # The picture of what OK will do, written before the run changes the file.
 preview="$PWD/build/example-preview.svg"
-"$build"/tool/console/mojicircle --dir "$scratch" --enclose --preview "$preview" 2>/dev/null
+"$build"/mojicircle/console/mojicircle --dir "$scratch" --enclose --preview "$preview" 2>/dev/null
 echo "--- preview of the run (selection and circles): $preview"
 
 echo "--- mojicircle --dir $scratch --enclose --ok   (on a copy of $example)"
-"$build"/tool/console/mojicircle --dir "$scratch" --enclose --ok
+"$build"/mojicircle/console/mojicircle --dir "$scratch" --enclose --ok
 
 # The file comes back in the encoding it was read in: UTF-8 with the mark, or
 # code page 932. Shown as UTF-8 without the carriage returns.

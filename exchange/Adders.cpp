@@ -8,9 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/MyFunc.h>
+
 #include "EntStore.h"
-#include "JwwGaibu.h"
-#include "MyFunc.h"
 #include "Tolerance.h"
 
 namespace JwwGaibu {

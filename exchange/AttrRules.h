@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "JwwGaibu.h"
+#include <JwwGaibu/JwwGaibu.h>
 
 namespace JwwGaibu {
 

@@ -7,10 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/MyFunc.h>
+#include <JwwGaibu/TextFile.h>
+
 #include "CommandLine.h"
-#include "JwwGaibu.h"
-#include "MyFunc.h"
-#include "TextFile.h"
 
 namespace JwwGaibu {
 

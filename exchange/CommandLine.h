@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "JwwGaibu.h"
-#include "MyFunc.h"
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/MyFunc.h>
 
 namespace JwwGaibu {
 

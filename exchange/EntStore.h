@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include <JwwGaibu/JwwGaibu.h>
+
 #include "ByteBuffer.h"
-#include "JwwGaibu.h"
 
 namespace JwwGaibu {
 

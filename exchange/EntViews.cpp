@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "JwwGaibu.h"
+#include <JwwGaibu/JwwGaibu.h>
 
 namespace JwwGaibu {
 

@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/MyFunc.h>
+
 #include "CommandLine.h"
-#include "JwwGaibu.h"
-#include "MyFunc.h"
 #include "Tolerance.h"
 
 namespace JwwGaibu {

@@ -11,9 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include <JwwGaibu/JwwGaibu.h>
+
 #include "Beside.h"
 #include "ByteBuffer.h"
-#include "JwwGaibu.h"
 #include "LineForms.h"
 #include "NumberKit.h"
 #include "Reader.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "JwwGaibu.h"
+#include <JwwGaibu/JwwGaibu.h>
 
 namespace JwwGaibu {
 

@@ -4,9 +4,10 @@
 
 #include <type_traits>
 
-#include "MyFunc.h"
+#include <JwwGaibu/MyFunc.h>
+#include <JwwGaibu/TextFile.h>
+
 #include "NumberKit.h"
-#include "TextFile.h"
 
 namespace JwwGaibu {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "MyFunc.h"
+#include <JwwGaibu/MyFunc.h>
 
 namespace JwwGaibu {
 

@@ -1,7 +1,8 @@
 // The model of one exchange: creation, reset and release, and the two steps
 // that every entity append goes through.
+#include <JwwGaibu/JwwGaibu.h>
+
 #include "EntStore.h"
-#include "JwwGaibu.h"
 
 namespace JwwGaibu {
 

@@ -1,5 +1,5 @@
 // The re-emission with its overrides by name, and whether the walk completed.
-#include "JwwGaibu.h"
+#include <JwwGaibu/JwwGaibu.h>
 
 namespace JwwGaibu {
 

@@ -1,5 +1,5 @@
 // From paper millimetres to the units an entity's lengths are stored in.
-#include "JwwGaibu.h"
+#include <JwwGaibu/JwwGaibu.h>
 
 namespace JwwGaibu {
 

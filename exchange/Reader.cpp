@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "JwwGaibu.h"
-#include "MyFunc.h"
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/MyFunc.h>
+#include <JwwGaibu/TextFile.h>
+
 #include "NumberKit.h"
 #include "Reader.h"
-#include "TextFile.h"
 
 namespace JwwGaibu {
 

@@ -10,10 +10,11 @@
 #include <string>
 #include <string_view>
 
-#include "JwwGaibu.h"
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/MyFunc.h>
+
 #include "LineForms.h"
 #include "LineTokens.h"
-#include "MyFunc.h"
 #include "NumberKit.h"
 
 namespace JwwGaibu {

@@ -3,7 +3,6 @@
 // texts and dimensions, points and markers, blocks, solids, and the four-number
 // lines (lines, or the pending line of a dimension), with the context lines.
 #include "EntStore.h"
-#include "JwwGaibu.h"
 #include "Reader.h"
 #include "Tolerance.h"
 

@@ -10,12 +10,13 @@
 #include <cstring>
 #include <string_view>
 
+#include <JwwGaibu/MyFunc.h>
+#include <JwwGaibu/TextFile.h>
+
 #include "LineForms.h"
 #include "LineTokens.h"
-#include "MyFunc.h"
 #include "NumberKit.h"
 #include "Reader.h"
-#include "TextFile.h"
 
 namespace JwwGaibu {
 

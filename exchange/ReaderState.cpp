@@ -6,8 +6,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "JwwGaibu.h"
-#include "MyFunc.h"
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/MyFunc.h>
+
 #include "Reader.h"
 
 namespace JwwGaibu {

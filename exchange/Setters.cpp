@@ -2,8 +2,9 @@
 // of the host's colour numbers.
 #include <cstdint>
 
+#include <JwwGaibu/JwwGaibu.h>
+
 #include "AttrRules.h"
-#include "JwwGaibu.h"
 
 namespace JwwGaibu {
 

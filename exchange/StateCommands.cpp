@@ -4,10 +4,11 @@
 #include <charconv>
 #include <cstdint>
 
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/MyFunc.h>
+
 #include "AttrRules.h"
 #include "CommandLine.h"
-#include "JwwGaibu.h"
-#include "MyFunc.h"
 
 namespace JwwGaibu {
 

@@ -5,13 +5,14 @@
 #include <string>
 #include <utility>
 
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/MyFunc.h>
+#include <JwwGaibu/TextFile.h>
+
 #include "Beside.h"
 #include "ByteBuffer.h"
 #include "FileIo.h"
-#include "JwwGaibu.h"
-#include "MyFunc.h"
 #include "Reader.h"
-#include "TextFile.h"
 
 namespace JwwGaibu {
 

@@ -1,13 +1,20 @@
 // Where the host puts the exchange file: beside the tool's program file.
-#include "JwwGaibu.h"
-#include "MyFunc.h"
+#include "TempFilePath.h"
+
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/MyFunc.h>
 
 namespace JwwGaibu {
 
-std::u16string TempFilePath() {
-  std::u16string path = MyFunc::ProgramFolder();
-  if (!path.empty()) path += u"JWC_TEMP.TXT";
+std::u16string TempFilePathIn(std::u16string_view folder) {
+  std::u16string path(folder);
+  path += u"JWC_TEMP.TXT";
   return path;
+}
+
+std::u16string TempFilePath() {
+  const std::u16string folder = MyFunc::ProgramFolder();
+  return folder.empty() ? folder : TempFilePathIn(folder);
 }
 
 } // namespace JwwGaibu

@@ -1,7 +1,7 @@
 // The lines of an exchange file already in memory: what a tool wrote back into its
 // command buffer, or a text a caller decoded itself.
-#include "JwwGaibu.h"
-#include "TextFile.h"
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/TextFile.h>
 
 namespace JwwGaibu {
 

@@ -1,6 +1,6 @@
 // The box of a text: its four corners and centre, as the circle tool computes them.
-#include "JwwGaibu.h"
-#include "MyFunc.h"
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/MyFunc.h>
 
 namespace JwwGaibu {
 

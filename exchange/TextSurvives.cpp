@@ -1,6 +1,6 @@
 // Whether a text comes back from the answer's encoding as it went in.
-#include "JwwGaibu.h"
-#include "TextFile.h"
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/TextFile.h>
 
 namespace JwwGaibu {
 

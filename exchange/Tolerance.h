@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "MyFunc.h"
+#include <JwwGaibu/MyFunc.h>
 
 namespace JwwGaibu {
 

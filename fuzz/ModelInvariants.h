@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "../tests/exchange/Probe.h"
-#include "JwwGaibu.h"
+#include <JwwGaibu/JwwGaibu.h>
+
+#include "Probe.h"
 
 namespace JwwFuzz {
 

@@ -17,11 +17,12 @@
 #include <string>
 #include <string_view>
 
-#include "../tests/exchange/ModelDiff.h"
-#include "../tests/exchange/Probe.h"
-#include "JwwGaibu.h"
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/TextFile.h>
+
+#include "ModelDiff.h"
 #include "ModelInvariants.h"
-#include "TextFile.h"
+#include "Probe.h"
 
 namespace {
 

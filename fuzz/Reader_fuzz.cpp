@@ -10,12 +10,13 @@
 #include <cstring>
 #include <string>
 
-#include "../tests/exchange/Probe.h"
-#include "JwwGaibu.h"
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/TextFile.h>
+
+#include "Probe.h"
 #include "ScratchFile.h"
-#include "TextFile.h"
 #if __has_include(<nlohmann/json.hpp>)
-#include "../tools/jwcdump/ModelJson.h"
+#include "ModelJson.h"
 #define JWW_FUZZ_JSON 1
 #endif
 

@@ -13,9 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "../tests/exchange/LiteralReemit.h"
-#include "../tests/exchange/ModelDiff.h"
-#include "JwwGaibu.h"
+#include <JwwGaibu/JwwGaibu.h>
+
+#include "LiteralReemit.h"
+#include "ModelDiff.h"
 
 namespace {
 

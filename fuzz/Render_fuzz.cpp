@@ -11,8 +11,9 @@
 #include <cstdlib>
 #include <string>
 
+#include <JwwGaibu/JwwGaibu.h>
+
 #include "Drawing.h"
-#include "JwwGaibu.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::u16string text;

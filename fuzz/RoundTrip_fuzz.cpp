@@ -23,12 +23,13 @@
 #include <string>
 #include <vector>
 
-#include "../tests/exchange/ModelDiff.h"
-#include "../tests/exchange/Probe.h"
-#include "JwwGaibu.h"
-#include "MyFunc.h"
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/MyFunc.h>
+#include <JwwGaibu/TextFile.h>
+
+#include "ModelDiff.h"
+#include "Probe.h"
 #include "ScratchFile.h"
-#include "TextFile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Arbitrary bytes through every text conversion: no crash, no hang, and UTF-8
 // decoding is stable (what it decodes re-encodes and decodes to the same text).
-#include "TextFile.h"
+#include <JwwGaibu/TextFile.h>
 
 #include <cstdint>
 #include <cstdlib>

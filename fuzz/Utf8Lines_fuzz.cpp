@@ -11,10 +11,11 @@
 #include <string>
 #include <string_view>
 
-#include "../tests/exchange/ModelDiff.h"
-#include "JwwGaibu.h"
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/TextFile.h>
+
+#include "ModelDiff.h"
 #include "Reader.h"
-#include "TextFile.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <iconv.h>
 
-#include "TextFile.h"
+#include <JwwGaibu/TextFile.h>
 
 namespace MyFunc {
 

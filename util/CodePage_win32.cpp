@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "TextFile.h"
+#include <JwwGaibu/TextFile.h>
 
 namespace MyFunc {
 

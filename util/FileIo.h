@@ -11,23 +11,30 @@
 
 namespace MyFunc::FileIo {
 
-// Failures a test can force, to reach the error paths of reading and writing
-// without a faulty disk. All are off unless a test sets them; each names the
-// system call it makes fail.
-struct TFaultPlan {
-  int64_t readFailsAfter = -1;         // a read fails once this many bytes of the file were read
-  int64_t readAtFailsBeyond = -1;      // a positioned read (ReadAt) reaching past this offset fails
-  bool tempCreateFails = false;        // the temporary file of a replacement cannot be created
-  int64_t tempWriteFailsAfter = -1;    // writing the temporary file fails beyond this many bytes
-  bool renameFails = false;            // the temporary file cannot be renamed over the target
-  bool inPlaceOpenFails = false;       // the target cannot be opened for writing in place
-  int64_t inPlaceWriteFailsAfter = -1; // writing the target in place fails beyond this many bytes
-  bool deleteFails = false;            // DeleteFileSafe cannot delete the file
-  // Writing the temporary file stops for good beyond this many bytes, so that a
-  // test can kill the process in the middle of a replacement (POSIX).
-  int64_t tempWritePausesAfter = -1;
+// The places where a test can make the file layer fail, to reach the error
+// paths of reading and writing without a faulty disk; each names the system
+// call it makes fail.
+enum class TFailPoint {
+  ReadAfter,         // a read fails once this many bytes of the file were read
+  ReadAtBeyond,      // a positioned read (ReadAt) reaching past this offset fails
+  TempCreate,        // the temporary file of a replacement cannot be created
+  TempWriteAfter,    // writing the temporary file fails beyond this many bytes
+  TempWritePause,    // writing the temporary file stops for good beyond this many bytes (POSIX)
+  Rename,            // the temporary file cannot be renamed over the target
+  InPlaceOpen,       // the target cannot be opened for writing in place
+  InPlaceWriteAfter, // writing the target in place fails beyond this many bytes
+  Delete,            // DeleteFileSafe cannot delete the file
 };
-TFaultPlan& Faults();
+
+// A test's answer at one place: -1 when the call goes ahead; otherwise the
+// call fails (at a place that counts bytes, beyond this many).
+using TFailureHook = int64_t (*)(TFailPoint);
+// Null in the programs and the installed library: nothing is ever forced. The
+// tests' fault plan sets it.
+extern TFailureHook failureHook;
+
+inline int64_t ForcedLimit(TFailPoint point) { return failureHook ? failureHook(point) : -1; }
+inline bool Forced(TFailPoint point) { return ForcedLimit(point) >= 0; }
 
 // A regular file opened for reading (a folder, a FIFO or a device does not
 // open), read front to back in pieces, or anywhere. Others may change the file meanwhile; the
@@ -42,10 +49,10 @@ public:
   bool Ok() const;
   int64_t Size() const; // when it was opened; 0 when unknown
   // The next bytes, up to n, into buf: how many (0 at the end), or -1 on an
-  // error. A forced read failure (TFaultPlan) counts the bytes read this way.
+  // error. A forced read failure (TFailPoint::ReadAfter) counts the bytes read this way.
   int64_t Read(char* buf, size_t n);
   // Up to n bytes from offset, leaving the place Read goes on from. A forced
-  // positioned-read failure (TFaultPlan) applies here, not to Read.
+  // positioned-read failure (TFailPoint::ReadAtBeyond) applies here, not to Read.
   int64_t ReadAt(int64_t offset, char* buf, size_t n);
 
   struct TImpl;

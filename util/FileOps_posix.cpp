@@ -10,9 +10,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <JwwGaibu/MyFunc.h>
+#include <JwwGaibu/TextFile.h>
+
 #include "FileIo.h"
-#include "MyFunc.h"
-#include "TextFile.h"
 
 namespace MyFunc {
 
@@ -230,7 +231,7 @@ bool FileExistsSafe(std::u16string_view fn) {
 bool DeleteFileSafe(std::u16string_view fn) {
   try {
     std::string p;
-    if (!NativePath(fn, p) || FileIo::Faults().deleteFails) return false;
+    if (!NativePath(fn, p) || FileIo::Forced(FileIo::TFailPoint::Delete)) return false;
     return ::unlink(p.c_str()) == 0;
   } catch (...) {
     return false;
@@ -302,7 +303,7 @@ TReplaceWriter::TReplaceWriter(std::u16string_view path) {
     if (!NativePath(path, impl->target)) return;
     // A fresh name beside the target: the rename stays within one file system.
     static std::atomic<unsigned> counter{0};
-    if (Faults().tempCreateFails) return;
+    if (Forced(TFailPoint::TempCreate)) return;
     RemoveStaleTemps(impl->target);
     for (int attempt = 0; attempt < 100 && impl->fd < 0; ++attempt) {
       impl->temp = impl->target + kTempMark + std::to_string(::getpid()) + "-" +
@@ -336,13 +337,13 @@ bool TReplaceWriter::Ok() const { return impl_ && impl_->fd >= 0 && !impl_->fail
 
 bool TReplaceWriter::Write(std::string_view bytes) {
   if (!Ok()) return false;
-  const int64_t pauseAt = Faults().tempWritePausesAfter;
+  const int64_t pauseAt = ForcedLimit(TFailPoint::TempWritePause);
   if (pauseAt >= 0 && impl_->written + static_cast<int64_t>(bytes.size()) > pauseAt) {
     (void)WriteAllFd(impl_->fd, bytes.data(), bytes.size(), impl_->written, pauseAt);
     for (;;) ::pause(); // until a signal ends the process
   }
   if (!WriteAllFd(impl_->fd, bytes.data(), bytes.size(), impl_->written,
-                  Faults().tempWriteFailsAfter))
+                  ForcedLimit(TFailPoint::TempWriteAfter)))
     impl_->failed = true;
   return !impl_->failed;
 }
@@ -354,7 +355,8 @@ bool TReplaceWriter::Commit() {
   // the disk would cost more than the whole write of a large buffer.
   const bool ok = ::close(impl_->fd) == 0;
   impl_->fd = -1;
-  if (ok && !Faults().renameFails && ::rename(impl_->temp.c_str(), impl_->target.c_str()) == 0) {
+  if (ok && !Forced(TFailPoint::Rename) &&
+      ::rename(impl_->temp.c_str(), impl_->target.c_str()) == 0) {
     impl_->temp.clear(); // nothing left to remove
     DisarmTemp(impl_->armed);
     impl_->armed = -1;
@@ -373,7 +375,7 @@ struct TInPlaceWriter::TImpl {
 TInPlaceWriter::TInPlaceWriter(std::u16string_view path) {
   try {
     std::string p;
-    if (!NativePath(path, p) || Faults().inPlaceOpenFails) return;
+    if (!NativePath(path, p) || Forced(TFailPoint::InPlaceOpen)) return;
     // Only a regular file is written in place; a FIFO without a reader refuses
     // the open instead of waiting for one.
     const int fd = OpenRegular(p.c_str(), O_WRONLY | O_CREAT, 0666);
@@ -407,7 +409,7 @@ bool TInPlaceWriter::Ok() const { return impl_ && impl_->fd >= 0 && !impl_->fail
 bool TInPlaceWriter::Write(std::string_view bytes) {
   if (!Ok()) return false;
   if (!WriteAllFd(impl_->fd, bytes.data(), bytes.size(), impl_->written,
-                  Faults().inPlaceWriteFailsAfter)) {
+                  ForcedLimit(TFailPoint::InPlaceWriteAfter))) {
     impl_->failed = true;
     (void)::ftruncate(impl_->fd, 0);
   }

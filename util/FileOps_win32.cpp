@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include <JwwGaibu/MyFunc.h>
+
 #include "FileIo.h"
-#include "MyFunc.h"
 
 namespace MyFunc {
 
@@ -142,7 +143,7 @@ bool FileExistsSafe(std::u16string_view fn) {
 bool DeleteFileSafe(std::u16string_view fn) {
   try {
     std::wstring p;
-    if (!NativePath(fn, p) || FileIo::Faults().deleteFails) return false;
+    if (!NativePath(fn, p) || FileIo::Forced(FileIo::TFailPoint::Delete)) return false;
     return ::DeleteFileW(p.c_str()) != 0;
   } catch (...) {
     return false;
@@ -218,7 +219,7 @@ TReplaceWriter::TReplaceWriter(std::u16string_view path) {
     if (!NativePath(path, impl->target)) return;
     // A fresh name beside the target: the move stays within one volume.
     static std::atomic<unsigned> counter{0};
-    if (Faults().tempCreateFails) return;
+    if (Forced(TFailPoint::TempCreate)) return;
     RemoveStaleTemps(impl->target);
     for (int attempt = 0; attempt < 100 && impl->h == INVALID_HANDLE_VALUE; ++attempt) {
       impl->temp = impl->target + kTempMark + std::to_wstring(::GetCurrentProcessId()) + L"-" +
@@ -252,7 +253,7 @@ bool TReplaceWriter::Ok() const {
 bool TReplaceWriter::Write(std::string_view bytes) {
   if (!Ok()) return false;
   if (!WriteAllHandle(impl_->h, bytes.data(), bytes.size(), impl_->written,
-                      Faults().tempWriteFailsAfter))
+                      ForcedLimit(TFailPoint::TempWriteAfter)))
     impl_->failed = true;
   return !impl_->failed;
 }
@@ -263,7 +264,7 @@ bool TReplaceWriter::Commit() {
   // in one step.
   const bool ok = ::CloseHandle(impl_->h) != 0;
   impl_->h = INVALID_HANDLE_VALUE;
-  if (ok && !Faults().renameFails &&
+  if (ok && !Forced(TFailPoint::Rename) &&
       ::MoveFileExW(impl_->temp.c_str(), impl_->target.c_str(),
                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     impl_->temp.clear(); // nothing left to remove
@@ -285,7 +286,7 @@ struct TInPlaceWriter::TImpl {
 TInPlaceWriter::TInPlaceWriter(std::u16string_view path) {
   try {
     std::wstring p;
-    if (!NativePath(path, p) || Faults().inPlaceOpenFails) return;
+    if (!NativePath(path, p) || Forced(TFailPoint::InPlaceOpen)) return;
     const HANDLE h = ::CreateFileW(p.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return;
@@ -329,7 +330,7 @@ bool TInPlaceWriter::Ok() const {
 bool TInPlaceWriter::Write(std::string_view bytes) {
   if (!Ok()) return false;
   if (!WriteAllHandle(impl_->h, bytes.data(), bytes.size(), impl_->written,
-                      Faults().inPlaceWriteFailsAfter)) {
+                      ForcedLimit(TFailPoint::InPlaceWriteAfter))) {
     impl_->failed = true;
     Empty(impl_->h);
   }

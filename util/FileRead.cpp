@@ -4,8 +4,11 @@
 
 namespace MyFunc::FileIo {
 
+// Set only by the tests' fault plan: the programs never force a failure.
+constinit TFailureHook failureHook = nullptr;
+
 int64_t TFileReader::ReadAt(int64_t offset, char* buf, size_t n) {
-  const int64_t failBeyond = Faults().readAtFailsBeyond;
+  const int64_t failBeyond = ForcedLimit(TFailPoint::ReadAtBeyond);
   if (failBeyond >= 0 && offset + static_cast<int64_t>(n) > failBeyond) return -1;
   return PositionedRead(offset, buf, n);
 }
@@ -13,7 +16,7 @@ int64_t TFileReader::ReadAt(int64_t offset, char* buf, size_t n) {
 int64_t TFileReader::Read(char* buf, size_t n) {
   const int64_t r = PositionedRead(pos_, buf, n);
   if (r <= 0) return r;
-  const int64_t failAt = Faults().readFailsAfter;
+  const int64_t failAt = ForcedLimit(TFailPoint::ReadAfter);
   if (failAt >= 0 && pos_ + r > failAt) return -1;
   pos_ += r;
   return r;

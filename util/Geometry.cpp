@@ -1,6 +1,6 @@
 // Plane geometry and the measuring of a run of text. Angles are radians,
 // counter-clockwise from the positive x axis.
-#include "MyFunc.h"
+#include <JwwGaibu/MyFunc.h>
 
 #include <cmath>
 #include <cstddef>

@@ -1,6 +1,6 @@
 // Without a window system there is no keyboard state to ask: Escape is never
 // reported down, and long outputs run to their end.
-#include "MyFunc.h"
+#include <JwwGaibu/MyFunc.h>
 
 namespace MyFunc {
 

@@ -2,7 +2,7 @@
 // focus; nothing waits and no key is consumed.
 #include <windows.h>
 
-#include "MyFunc.h"
+#include <JwwGaibu/MyFunc.h>
 
 namespace MyFunc {
 

@@ -4,7 +4,7 @@
 // text that matches; writing gives at most 15 significant digits. Both are
 // independent of the system's regional settings: the decimal point is always
 // ".", and the conversion itself is done by std::from_chars / std::to_chars.
-#include "MyFunc.h"
+#include <JwwGaibu/MyFunc.h>
 
 #include <algorithm>
 #include <bit>

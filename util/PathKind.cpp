@@ -1,5 +1,5 @@
 // The kinds of what a name stands for, in words for the programs' messages.
-#include "MyFunc.h"
+#include <JwwGaibu/MyFunc.h>
 
 namespace MyFunc {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <system_error>
 
-#include "MyFunc.h"
-#include "TextFile.h"
+#include <JwwGaibu/MyFunc.h>
+#include <JwwGaibu/TextFile.h>
 
 namespace MyFunc {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "MyFunc.h"
+#include <JwwGaibu/MyFunc.h>
 
 namespace MyFunc {
 

@@ -1,6 +1,6 @@
 // String cutting by position and the character questions of the text-run
 // measurement. Positions and lengths count UTF-16 code units from 0.
-#include "MyFunc.h"
+#include <JwwGaibu/MyFunc.h>
 
 #include <cstddef>
 

@@ -1,7 +1,7 @@
 // Text files: decoding by byte-order mark, UTF-8 and UTF-16 by hand (the same on
 // every platform), whole-file writing with CR LF. The ANSI code page lives in
 // CodePage_*.cpp, the file API in FileOps_*.cpp.
-#include "TextFile.h"
+#include <JwwGaibu/TextFile.h>
 
 #include <cstring>
 

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "JwwGaibu.h"
+#include <JwwGaibu/JwwGaibu.h>
+
 #include "Probe.h"
 
 namespace JwwGaibu {

@@ -1,10 +1,11 @@
 // The command buffer and the exchange file written from it.
-#include "JwwGaibu.h"
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/TextFile.h>
+
+#include "Faults.h"
 #include "Probe.h"
-#include "TextFile.h"
-#include "util/Faults.h"
-#include "util/TestFiles.h"
-#include "util/Unprivileged.h"
+#include "TestFiles.h"
+#include "Unprivileged.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The entity commands: line forms, refusal of degenerate entities at the two
 // tolerance forms, replacements, and the pending polyline.
-#include "JwwGaibu.h"
+#include <JwwGaibu/JwwGaibu.h>
+
 #include "Probe.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,11 @@
 // The look ahead over the host's file: the records it counts per kind, against
 // what the line parser appends for the same lines, and the room it reserves.
-#include "JwwGaibu.h"
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/TextFile.h>
+
 #include "Probe.h"
 #include "Reader.h"
-#include "TextFile.h"
-#include "util/TestFiles.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "../../tools/jwcdump/ModelJson.h"
+#include "ModelJson.h"
 #include "Probe.h"
 
 namespace JwwGaibu {
@@ -128,7 +128,7 @@ TEST(JwcdumpJson, DefaultModelAndLoneSurrogates) {
 } // namespace JwwGaibu
 
 #else
-#include "util/TestFiles.h"
+#include "TestFiles.h"
 
 TEST(JwcdumpJson, NeedsNlohmannJson) { JWW_SKIP_UNLESS_CI("nlohmann/json.hpp not available"); }
 #endif

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "JwwGaibu.h"
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/TextFile.h>
+
 #include "LineForms.h"
 #if defined(__GNUC__) && !defined(__clang__)
 // GCC 12 at -O3 sees a false overlap in a string concatenation of ModelDiff.h
@@ -16,7 +18,6 @@
 #include "ModelDiff.h"
 #include "Probe.h"
 #include "Reader.h"
-#include "TextFile.h"
 
 namespace JwwGaibu {
 namespace {

@@ -1,4 +1,4 @@
-#include "JwwGaibu.h"
+#include <JwwGaibu/JwwGaibu.h>
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "JwwGaibu.h"
-#include "TextFile.h"
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/TextFile.h>
 
 namespace JwwGaibu {
 namespace {

@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "MyFunc.h"
+#include <JwwGaibu/MyFunc.h>
+#include <JwwGaibu/TextFile.h>
+
 #include "NumberKit.h"
-#include "TextFile.h"
 
 namespace JwwGaibu {
 namespace {

@@ -1,6 +1,6 @@
 // The factor from paper millimetres to an entity's file units, for files the
 // host wrote with and without "bz".
-#include "JwwGaibu.h"
+#include <JwwGaibu/JwwGaibu.h>
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include <JwwGaibu/TextFile.h>
+
 #include "ModelDiff.h"
 #include "Reader.h"
 #include "ReaderTest.h"
-#include "TextFile.h"
-#include "util/TestFiles.h"
+#include "TestFiles.h"
 
 namespace JwwGaibu {
 namespace {

@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/TextFile.h>
+
 #include "EntStore.h"
-#include "JwwGaibu.h"
 #include "LiteralReemit.h"
 #include "Probe.h"
-#include "TextFile.h"
 
 namespace JwwGaibu {
 namespace {

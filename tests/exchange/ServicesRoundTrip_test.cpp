@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "JwwGaibu.h"
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/TextFile.h>
+
 #include "Probe.h"
-#include "TextFile.h"
 
 namespace JwwGaibu {
 namespace {

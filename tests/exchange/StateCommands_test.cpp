@@ -1,6 +1,7 @@
 // The state commands: normalisation, change detection against the state last
 // written, the force flags, and the exact line forms.
-#include "JwwGaibu.h"
+#include <JwwGaibu/JwwGaibu.h>
+
 #include "Probe.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The exchange file beside the running program: this test program's folder.
-#include "JwwGaibu.h"
+#include <JwwGaibu/JwwGaibu.h>
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "MyFunc.h"
-#include "util/TestFiles.h"
+#include <JwwGaibu/MyFunc.h>
+
+#include "TestFiles.h"
 
 using namespace JwwGaibu;
 

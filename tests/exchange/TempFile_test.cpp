@@ -1,4 +1,4 @@
-#include "JwwGaibu.h"
+#include <JwwGaibu/JwwGaibu.h>
 
 #include <gtest/gtest.h>
 
@@ -8,16 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "ModelDiff.h"
-#include "MyFunc.h"
-#include "Reader.h"
-#include "TextFile.h"
+#include <JwwGaibu/MyFunc.h>
+#include <JwwGaibu/TextFile.h>
 
-#include "util/Faults.h"
-#include "util/TestFiles.h"
+#include "ModelDiff.h"
+#include "Reader.h"
+
+#include "Faults.h"
+#include "TestFiles.h"
 
 #if __has_include(<nlohmann/json.hpp>)
-#include "../../tools/jwcdump/ModelJson.h"
+#include "ModelJson.h"
 #define JWW_WHOLE_MODEL 1
 #endif
 

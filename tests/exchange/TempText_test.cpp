@@ -1,17 +1,17 @@
-#include "JwwGaibu.h"
+#include <JwwGaibu/JwwGaibu.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "TextFile.h"
+#include <JwwGaibu/TextFile.h>
 
-#include "util/TestFiles.h"
+#include "TestFiles.h"
 
 using JwwGaibu::TJGdata;
 
 #if __has_include(<nlohmann/json.hpp>)
-#include "../../tools/jwcdump/ModelJson.h"
+#include "ModelJson.h"
 
 // The lines of a text in memory read as the same lines of a file.
 TEST(ReadTempText, SameModelAsTheFile) {

@@ -1,5 +1,6 @@
 // The box of a text record: its corners, centre, length and direction.
-#include "JwwGaibu.h"
+#include <JwwGaibu/JwwGaibu.h>
+
 #include "TextRecord.h"
 
 #include <gtest/gtest.h>

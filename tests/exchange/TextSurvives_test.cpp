@@ -1,13 +1,13 @@
 // Whether a text survives the answer's encoding: the call's answer for a table of
 // texts, and the same answer found the hard way, by writing each text into an
 // answer file and reading it back.
-#include "JwwGaibu.h"
+#include <JwwGaibu/JwwGaibu.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "util/TestFiles.h"
+#include "TestFiles.h"
 
 using namespace JwwGaibu;
 

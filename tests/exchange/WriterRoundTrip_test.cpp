@@ -2,11 +2,12 @@
 // kind, under random drawing states, written by the commands and read back by
 // the line parser (directly, and through the exchange file in both encodings)
 // give the same geometry, text and attributes.
-#include "JwwGaibu.h"
-#include "MyFunc.h"
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/MyFunc.h>
+#include <JwwGaibu/TextFile.h>
+
 #include "Probe.h"
-#include "TextFile.h"
-#include "util/TestFiles.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -35,6 +35,13 @@ dpkg-deb -x "$DEB" "$WORK/root"
 for f in $want; do
   [ -e "$WORK/root/usr/$f" ] || fail "the .deb lacks /usr/$f"
 done
+# The tests' fault plan is not in the package: no header declares it, no
+# library holds its code.
+! grep -rlE 'TFaultPlan|Faults\(\)' "$WORK/root/usr/include" || fail "an installed header declares TFaultPlan"
+for lib in "$WORK"/root/usr/lib/*.a; do
+  symbols=$(nm -C "$lib") || fail "nm failed on $lib"
+  ! grep -E 'TFaultPlan|FileIo::Faults\(\)' <<<"$symbols" || fail "$lib holds the fault plan"
+done
 # Every program starts and names the package's version (the console front end
 # once its --help lists --version).
 for program in mojicircle jwcdump jwcview; do

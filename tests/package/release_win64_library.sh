@@ -67,7 +67,7 @@ for example in JWC_TEMP.TXT cp932/JWC_TEMP.TXT scaled-1to100/JWC_TEMP.TXT; do
   mkdir -p "$dir/回答"
   cp "$SRC/examples/$example" "$dir/JWC_TEMP.TXT"
   cp "$SRC/examples/$example" "$dir/回答/JWC_TEMP.TXT"
-  "$NATIVE/tool/console/mojicircle" --dir "$dir/回答" --enclose --ok >/dev/null 2>&1
+  "$NATIVE/mojicircle/console/mojicircle" --dir "$dir/回答" --enclose --ok >/dev/null 2>&1
   (
     cd "$dir"
     "$NATIVE/tools/jwcdump/jwcdump" JWC_TEMP.TXT >linux.json

@@ -8,8 +8,9 @@
 #include <cstdio>
 #include <string>
 
+#include <JwwGaibu/TextFile.h>
+
 #include "TestFiles.h"
-#include "TextFile.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "MyFunc.h"
+#include <JwwGaibu/MyFunc.h>
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,11 @@
 #include <unistd.h>
 #endif
 
+#include <JwwGaibu/TextFile.h>
+
+#include "Faults.h"
 #include "FileIo.h"
 #include "TestFiles.h"
-#include "TextFile.h"
 
 using TestFiles::U16;
 namespace fs = std::filesystem;

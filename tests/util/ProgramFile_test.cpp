@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "MyFunc.h"
+#include <JwwGaibu/MyFunc.h>
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "MyFunc.h"
+#include <JwwGaibu/MyFunc.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "TextFile.h"
+#include <JwwGaibu/TextFile.h>
 
 #include <gtest/gtest.h>
 

@@ -18,8 +18,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "JwwGaibu.h"
-#include "TextFile.h"
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/TextFile.h>
 
 namespace JwcDump {
 

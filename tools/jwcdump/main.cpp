@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/MyFunc.h>
+#include <JwwGaibu/TextFile.h>
 #include <JwwGaibu/Version.h>
 
-#include "JwwGaibu.h"
 #include "ModelJson.h"
-#include "MyFunc.h"
 #include "ProgramArgs.h"
-#include "TextFile.h"
 
 namespace {
 
@@ -29,11 +29,9 @@ constexpr const char* kHelp =
 } // namespace
 
 int main(int argc, char** rawArgv) {
-  const std::vector<std::string> args = JwcTools::Utf8Args(argc, rawArgv);
-  std::vector<const char*> argvUtf8;
-  for (const std::string& a : args) argvUtf8.push_back(a.c_str());
-  argc = static_cast<int>(argvUtf8.size());
-  const char* const* argv = argvUtf8.data();
+  const JwcTools::TUtf8Argv utf8(argc, rawArgv);
+  argc = utf8.Count();
+  const char* const* argv = utf8.Argv();
   JwcTools::BinaryStdout();
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::fputs(kHelp, stdout);
@@ -47,10 +45,8 @@ int main(int argc, char** rawArgv) {
     std::fputs(kHelp, stderr);
     return 2;
   }
-  // Asked before anything opens it: opening a FIFO would wait for a writer.
-  const MyFunc::TPathKind kind = MyFunc::PathKind(MyFunc::Utf8ToUtf16(argv[1]));
-  if (kind != MyFunc::TPathKind::File && kind != MyFunc::TPathKind::Missing) {
-    std::fprintf(stderr, "jwcdump: %s is %s, not a file\n", argv[1], MyFunc::PathKindWords(kind));
+  if (const char* what = JwcTools::NotAFile(argv[1])) {
+    std::fprintf(stderr, "jwcdump: %s is %s, not a file\n", argv[1], what);
     return 1;
   }
   try {

@@ -8,14 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/MyFunc.h>
+#include <JwwGaibu/TextFile.h>
 #include <JwwGaibu/Version.h>
 
 #include "Answer.h"
 #include "Drawing.h"
-#include "JwwGaibu.h"
-#include "MyFunc.h"
 #include "ProgramArgs.h"
-#include "TextFile.h"
 
 namespace {
 
@@ -109,11 +109,8 @@ std::string Parse(int argc, const char* const* argv, TArgs& a) {
 
 // Reads path into jg; false (with a message) when it cannot be read as a file.
 bool Read(const std::string& path, JwwGaibu::TJGdata& jg) {
-  // Asked before anything opens it: opening a FIFO would wait for a writer.
-  const MyFunc::TPathKind kind = MyFunc::PathKind(MyFunc::Utf8ToUtf16(path));
-  if (kind != MyFunc::TPathKind::File && kind != MyFunc::TPathKind::Missing) {
-    std::fprintf(stderr, "jwcview: cannot read %s: it is %s, not a file\n", path.c_str(),
-                 MyFunc::PathKindWords(kind));
+  if (const char* what = JwcTools::NotAFile(path)) {
+    std::fprintf(stderr, "jwcview: cannot read %s: it is %s, not a file\n", path.c_str(), what);
     return false;
   }
   FILE* f = JwcTools::OpenFile(path, "rb");
@@ -148,12 +145,10 @@ bool Write(const std::string& path, const std::string& svg) {
 } // namespace
 
 int main(int argc, char** rawArgv) {
-  const std::vector<std::string> args = JwcTools::Utf8Args(argc, rawArgv);
-  std::vector<const char*> argv;
-  for (const std::string& arg : args) argv.push_back(arg.c_str());
+  const JwcTools::TUtf8Argv utf8(argc, rawArgv);
   JwcTools::BinaryStdout();
   TArgs a;
-  const std::string error = Parse(static_cast<int>(argv.size()), argv.data(), a);
+  const std::string error = Parse(utf8.Count(), utf8.Argv(), a);
   if (!error.empty()) return Usage(error);
   if (a.help) {
     std::fputs(kUsage, stdout);
