@@ -190,7 +190,12 @@ void TWin32Dialog::CreateControls() {
                      ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL | WS_VSCROLL,
                      WS_EX_CLIENTEDGE, 281, 8, 208, 200, IdMemo1);
 
-  // The lists take no typing and keep the input method off.
+  PrepareLists();
+}
+
+// The lists take no typing and keep the input method off; they are as high as the
+// fields beside them, and the rounding list holds its steps.
+void TWin32Dialog::PrepareLists() {
   for (HWND list : {ComboBox1, ComboBox2, ComboBox3}) {
     if (list == nullptr) continue;
     ImmAssociateContext(list, nullptr);

@@ -55,6 +55,7 @@ private:
   // Returns whether the message was handled; result is what the message returns.
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result);
   void CreateControls();
+  void PrepareLists();
   HWND AddControl(const wchar_t* className, const wchar_t* text, DWORD style, DWORD exStyle, int x,
                   int y, int width, int height, int id);
   HWND AddLabel(const wchar_t* text, int x, int y);
