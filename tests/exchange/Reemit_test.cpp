@@ -292,35 +292,15 @@ TEST(Reemit, SolidColourRule) {
     for (int32_t kind = kEntSld2; kind <= kEntSldG; ++kind) {
       TJGdata jg;
       PutOneOfKind(jg, kind);
-      // Every solid record starts with att then Color: set both through the order list.
+      // Every solid record has att and Color: set both through the order list.
       const TJwwEntNo en = jg.EntNo[0];
-      auto setCol = [&](auto& arr) {
-        arr[static_cast<size_t>(en.no)].att.Col = c.ownCol;
-        arr[static_cast<size_t>(en.no)].Color = 255;
-      };
-      switch (kind) {
-      case kEntSld2:
-        setCol(jg.EntSld2);
-        break;
-      case kEntSld3:
-        setCol(jg.EntSld3);
-        break;
-      case kEntSld4:
-        setCol(jg.EntSld4);
-        break;
-      case kEntSldC:
-        setCol(jg.EntSldC);
-        break;
-      case kEntSldE:
-        setCol(jg.EntSldE);
-        break;
-      case kEntSldO:
-        setCol(jg.EntSldO);
-        break;
-      default:
-        setCol(jg.EntSldG);
-        break;
-      }
+      WithEntKind(en.yn, [&](auto k) {
+        auto& rec = decltype(k)::Array(jg)[static_cast<size_t>(en.no)];
+        if constexpr (requires { rec.Color; }) {
+          rec.att.Col = c.ownCol;
+          rec.Color = 255;
+        }
+      });
       Ready(jg);
       jg.S_EntAll(16, 16, c.a3, -1, -1, -1, -1, c.a8);
       const Lines out = Out(jg);
