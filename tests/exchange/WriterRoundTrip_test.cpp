@@ -37,10 +37,11 @@ bool Same15(double a, double b) {
 // A record read back against the one written: reals within 15 digits, the rest equal.
 struct TSame15 {
   template <class T> void operator()(const std::string& path, const T& want, const T& got) const {
-    if constexpr (std::is_same_v<T, double>)
+    if constexpr (std::is_same_v<T, double>) {
       EXPECT_PRED2(Same15, want, got) << path;
-    else
+    } else {
       TSameExactly{}(path, want, got);
+    }
   }
 };
 

@@ -27,13 +27,15 @@ struct TFieldRule {
 using TFieldRules = std::vector<TFieldRule>;
 
 // The comparison most round trips use: equal values (== for reals, so 0 and -0 are
-// the same), texts shown as UTF-8.
+// the same); texts compared unit by unit, shown as UTF-8.
 struct TSameExactly {
   template <class T> void operator()(const std::string& path, const T& a, const T& b) const {
-    if constexpr (std::is_same_v<T, std::u16string>)
-      EXPECT_EQ(MyFunc::Utf16ToUtf8(a), MyFunc::Utf16ToUtf8(b)) << path;
-    else
+    if constexpr (std::is_same_v<T, std::u16string>) {
+      EXPECT_TRUE(a == b) << path << ": \"" << MyFunc::Utf16ToUtf8(a) << "\" vs \""
+                          << MyFunc::Utf16ToUtf8(b) << "\"";
+    } else {
       EXPECT_EQ(a, b) << path;
+    }
   }
 };
 
