@@ -86,15 +86,15 @@ template <class T, class R> TViewFacts Facts(std::span<T> v, const std::vector<R
   return {v.size(), v.data() == a.data()};
 }
 
+// In the order of the kinds' numbers; the counts CountedKinds gives each kind tell a
+// view wired to another kind's array apart.
 std::vector<TViewFacts> AllViews(const TJGdata& jg) {
-  return {Facts(jg.Lines(), jg.EntLine),   Facts(jg.Circles(), jg.EntCirc),
-          Facts(jg.Arcs(), jg.EntArc),     Facts(jg.Texts(), jg.EntText),
-          Facts(jg.Points(), jg.EntPnt),   Facts(jg.Marks(), jg.EntMark),
-          Facts(jg.Dims(), jg.EntDim),     Facts(jg.Blocks(), jg.EntBlk),
-          Facts(jg.Solids2(), jg.EntSld2), Facts(jg.Solids3(), jg.EntSld3),
-          Facts(jg.Solids4(), jg.EntSld4), Facts(jg.SolidsC(), jg.EntSldC),
-          Facts(jg.SolidsE(), jg.EntSldE), Facts(jg.SolidsO(), jg.EntSldO),
-          Facts(jg.SolidsG(), jg.EntSldG)};
+  std::vector<TViewFacts> v;
+  ForEachKind([&](auto kind) {
+    using K = decltype(kind);
+    v.push_back(Facts(K::View(jg), K::Array(jg)));
+  });
+  return v;
 }
 
 TEST(EntViews, EachKindsViewEndsAtItsCountNotAtItsSpares) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <JwwGaibu/JwwGaibu.h>
@@ -40,29 +41,24 @@ void Ready(TJGdata& jg) {
   jg.S_Init();
 }
 
-template <class T>
-T& Put(TJGdata& jg, int32_t kind, int32_t& count, std::vector<T>& a, const TJwwEntAttr& att) {
-  T& r = AppendEnt(jg, kind, count, a);
-  r.att = att;
-  return r;
+// Appends rec as a record of the kind numbered kind, whose records are of rec's type.
+template <class R> R& Put(TJGdata& jg, int32_t kind, const R& rec) {
+  R* put = nullptr;
+  WithEntKind(kind, [&](auto k) {
+    using K = decltype(k);
+    if constexpr (std::is_same_v<typename K::Rec, R>)
+      put = &(AppendEnt(jg, kind, K::Count(jg), K::Array(jg)) = rec);
+  });
+  return *put;
 }
 
 TJwwEntLine& PutLine(TJGdata& jg, const TJwwEntAttr& att, double x1, double y1, double x2,
                      double y2, int32_t crv = 0) {
-  TJwwEntLine& l = Put(jg, kEntLine, jg.EntLineN, jg.EntLine, att);
-  l.CrvNo = crv;
-  l.x1 = x1;
-  l.y1 = y1;
-  l.x2 = x2;
-  l.y2 = y2;
-  return l;
+  return Put(jg, kEntLine, TJwwEntLine{att, crv, x1, y1, x2, y2});
 }
 
 void PutCircle(TJGdata& jg, const TJwwEntAttr& att, double cx, double cy, double cr) {
-  TJwwEntCircle& c = Put(jg, kEntCirc, jg.EntCircN, jg.EntCirc, att);
-  c.cx = cx;
-  c.cy = cy;
-  c.cr = cr;
+  Put(jg, kEntCirc, TJwwEntCircle{att, cx, cy, cr});
 }
 
 // Attributes: group 2, layer 3, colour 4, line type 5, width 6.
@@ -77,97 +73,47 @@ void PutOneOfKind(TJGdata& jg, int32_t kind) {
   case kEntCirc:
     PutCircle(jg, kAtt, 1, 2, 3);
     break;
-  case kEntArc: {
-    TJwwEntArc& e = Put(jg, kind, jg.EntArcN, jg.EntArc, kAtt);
-    e = {kAtt, 1, 2, 3, 0, 90, 0.5, 30};
+  case kEntArc:
+    Put(jg, kind, TJwwEntArc{kAtt, 1, 2, 3, 0, 90, 0.5, 30});
     break;
-  }
   case kEntText: {
-    TJwwEntText& e = Put(jg, kind, jg.EntTextN, jg.EntText, kAtt);
-    e.att.Col = 7; // the colour of its text kind
-    e.no = 0;
-    e.cc = 4;
-    e.cn = 3;
-    e.mw = 4;
-    e.mh = 5;
-    e.md = 0.5;
-    e.x1 = 1;
-    e.y1 = 2;
-    e.x2 = 1;
-    e.y2 = 0;
-    e.fo = u"F";
-    e.st = u"ab";
+    TJwwEntAttr att = kAtt;
+    att.Col = 7; // the colour of its text kind
+    Put(jg, kind, TJwwEntText{att, 0, 4, 3, 4, 5, 0.5, 1, 2, 1, 0, u"F", u"ab"});
     break;
   }
-  case kEntPnt: {
-    TJwwEntPnt& e = Put(jg, kind, jg.EntPntN, jg.EntPnt, kAtt);
-    e.px = 1;
-    e.py = 2;
+  case kEntPnt:
+    Put(jg, kind, TJwwEntPnt{kAtt, 1, 2});
     break;
-  }
-  case kEntMark: {
-    TJwwEntMark& e = Put(jg, kind, jg.EntMarkN, jg.EntMark, kAtt);
-    e = {kAtt, 1, 2, 1.5, 45, 3};
+  case kEntMark:
+    Put(jg, kind, TJwwEntMark{kAtt, 1, 2, 1.5, 45, 3});
     break;
-  }
-  case kEntDim: {
-    TJwwEntDim& e = Put(jg, kind, jg.EntDimN, jg.EntDim, TJwwEntAttr{0, 2, 3, 9, 9, 9, 1});
-    e.lin.att = kAtt;
-    e.lin.x2 = 12;
-    e.txt.att = TJwwEntAttr{0, 2, 3, 7, 9, 9, 0};
-    e.txt.no = 2;
-    e.txt.cc = 1;
-    e.txt.cn = 0;
-    e.txt.mw = 2.5;
-    e.txt.mh = 3;
-    e.txt.x1 = 6;
-    e.txt.y1 = 1;
-    e.txt.x2 = 1;
-    e.txt.fo = u"F";
-    e.txt.st = u"12";
+  case kEntDim:
+    Put(jg, kind,
+        TJwwEntDim{{0, 2, 3, 9, 9, 9, 1},
+                   {kAtt, 0, 0, 0, 12, 0},
+                   {{0, 2, 3, 7, 9, 9, 0}, 2, 1, 0, 2.5, 3, 0, 6, 1, 1, 0, u"F", u"12"}});
     break;
-  }
-  case kEntBlk: {
-    TJwwEntBlk& e = Put(jg, kind, jg.EntBlkN, jg.EntBlk, kAtt);
-    e.px = 1;
-    e.nam = u"B";
+  case kEntBlk:
+    Put(jg, kind, TJwwEntBlk{kAtt, 1, 0, u"B"});
     break;
-  }
-  case kEntSld2: {
-    TJwwEntSld2& e = Put(jg, kind, jg.EntSld2N, jg.EntSld2, kAtt);
-    e = {kAtt, 255, 0, 0, 5, 5};
+  case kEntSld2:
+    Put(jg, kind, TJwwEntSld2{kAtt, 255, 0, 0, 5, 5});
     break;
-  }
-  case kEntSld3: {
-    TJwwEntSld3& e = Put(jg, kind, jg.EntSld3N, jg.EntSld3, kAtt);
-    e = {kAtt, 255, 0, 0, 5, 0, 5, 5};
+  case kEntSld3:
+    Put(jg, kind, TJwwEntSld3{kAtt, 255, 0, 0, 5, 0, 5, 5});
     break;
-  }
-  case kEntSld4: {
-    TJwwEntSld4& e = Put(jg, kind, jg.EntSld4N, jg.EntSld4, kAtt);
-    e = {kAtt, 255, 0, 0, 5, 0, 5, 5, 0, 5};
+  case kEntSld4:
+    Put(jg, kind, TJwwEntSld4{kAtt, 255, 0, 0, 5, 0, 5, 5, 0, 5});
     break;
-  }
-  case kEntSldC: {
-    TJwwEntSldC& e = Put(jg, kind, jg.EntSldCN, jg.EntSldC, kAtt);
-    e = {kAtt, 255, 0, 0, 5, 1, 0, 0, 90, 5};
+  case kEntSldC:
+  case kEntSldE:
+    Put(jg, kind, TJwwEntSldC{kAtt, 255, 0, 0, 5, 1, 0, 0, 90, kind == kEntSldC ? 5 : 100});
     break;
-  }
-  case kEntSldE: {
-    TJwwEntSldC& e = Put(jg, kind, jg.EntSldEN, jg.EntSldE, kAtt);
-    e = {kAtt, 255, 0, 0, 5, 1, 0, 0, 90, 100};
+  case kEntSldO:
+  case kEntSldG:
+    Put(jg, kind, TJwwEntSldD{kAtt, 255, 0, 0, 5, 1, 0, 0, 90, 2});
     break;
-  }
-  case kEntSldO: {
-    TJwwEntSldD& e = Put(jg, kind, jg.EntSldON, jg.EntSldO, kAtt);
-    e = {kAtt, 255, 0, 0, 5, 1, 0, 0, 90, 2};
-    break;
-  }
-  case kEntSldG: {
-    TJwwEntSldD& e = Put(jg, kind, jg.EntSldGN, jg.EntSldG, kAtt);
-    e = {kAtt, 255, 0, 0, 5, 1, 0, 0, 90, 2};
-    break;
-  }
   default:
     break;
   }
@@ -292,35 +238,15 @@ TEST(Reemit, SolidColourRule) {
     for (int32_t kind = kEntSld2; kind <= kEntSldG; ++kind) {
       TJGdata jg;
       PutOneOfKind(jg, kind);
-      // Every solid record starts with att then Color: set both through the order list.
+      // Every solid record has att and Color: set both through the order list.
       const TJwwEntNo en = jg.EntNo[0];
-      auto setCol = [&](auto& arr) {
-        arr[static_cast<size_t>(en.no)].att.Col = c.ownCol;
-        arr[static_cast<size_t>(en.no)].Color = 255;
-      };
-      switch (kind) {
-      case kEntSld2:
-        setCol(jg.EntSld2);
-        break;
-      case kEntSld3:
-        setCol(jg.EntSld3);
-        break;
-      case kEntSld4:
-        setCol(jg.EntSld4);
-        break;
-      case kEntSldC:
-        setCol(jg.EntSldC);
-        break;
-      case kEntSldE:
-        setCol(jg.EntSldE);
-        break;
-      case kEntSldO:
-        setCol(jg.EntSldO);
-        break;
-      default:
-        setCol(jg.EntSldG);
-        break;
-      }
+      WithEntKind(en.yn, [&](auto k) {
+        auto& rec = decltype(k)::Array(jg)[static_cast<size_t>(en.no)];
+        if constexpr (requires { rec.Color; }) {
+          rec.att.Col = c.ownCol;
+          rec.Color = 255;
+        }
+      });
       Ready(jg);
       jg.S_EntAll(16, 16, c.a3, -1, -1, -1, -1, c.a8);
       const Lines out = Out(jg);

@@ -14,6 +14,7 @@
 #include <JwwGaibu/TextFile.h>
 
 #include "Probe.h"
+#include "SameFields.h"
 
 namespace JwwGaibu {
 namespace {
@@ -60,47 +61,53 @@ std::vector<std::u16string> HeaderLines() {
   return header;
 }
 
-// The attributes that the emitter of each kind writes: group, layer and bits
-// always, colour for every kind (texts: their kind's), line type for lines,
-// circles and arcs, width where the kind writes one.
-void ExpectWrittenAttr(const TJwwEntAttr& a, const TJwwEntAttr& b, int32_t kind,
-                       const std::string& what) {
-  SCOPED_TRACE(what);
-  EXPECT_EQ(a.LGrp, b.LGrp);
-  EXPECT_EQ(a.Lay, b.Lay);
-  EXPECT_EQ(a.Col, b.Col);
-  EXPECT_EQ(a.Attr, b.Attr);
-  if (kind == kEntLine || kind == kEntCirc || kind == kEntArc) {
-    EXPECT_EQ(a.Ltp, b.Ltp);
-  }
-  if (kind <= kEntArc || kind == kEntPnt || kind == kEntMark || kind == kEntSld2 ||
-      kind == kEntSldE) {
-    EXPECT_EQ(a.Wid, b.Wid);
-  }
+// The attribute fields the emitter of a kind does not write: the list position
+// never, the line type but for lines, circles and arcs, the width but where the kind
+// writes one. Group, layer, colour (texts: their kind's) and bits are always written.
+TFieldRules UnwrittenAttr(int32_t kind) {
+  TFieldRules rules{{"att.IPNo", {}}};
+  if (kind != kEntLine && kind != kEntCirc && kind != kEntArc) rules.push_back({"att.Ltp", {}});
+  if (!(kind <= kEntArc || kind == kEntPnt || kind == kEntMark || kind == kEntSld2 ||
+        kind == kEntSldE))
+    rules.push_back({"att.Wid", {}});
+  return rules;
 }
 
-void ExpectSameText(const TJwwEntText& a, const TJwwEntText& b, const std::string& what) {
-  SCOPED_TRACE(what);
-  EXPECT_EQ(a.no, b.no);
-  EXPECT_EQ(a.cc, b.cc);
-  EXPECT_EQ(a.cn, b.cn);
-  EXPECT_EQ(a.mw, b.mw);
-  EXPECT_EQ(a.mh, b.mh);
-  EXPECT_EQ(a.md, b.md);
-  EXPECT_EQ(a.att.Col, b.att.Col);
-  EXPECT_EQ(a.x1, b.x1);
-  EXPECT_EQ(a.y1, b.y1);
-  EXPECT_EQ(a.x2, b.x2);
-  EXPECT_EQ(a.y2, b.y2);
-  EXPECT_EQ(MyFunc::Utf16ToUtf8(a.fo), MyFunc::Utf16ToUtf8(b.fo));
-  EXPECT_EQ(MyFunc::Utf16ToUtf8(a.st), MyFunc::Utf16ToUtf8(b.st));
-}
-
-// Solids carry their RGB value only under colour 10.
-template <class T> void ExpectSameSolidColour(const T& a, const T& b) {
-  if (a.att.Col == 10) {
-    EXPECT_EQ(a.Color, b.Color);
+// What of a record of kind K does not come back as it was, and how it comes back.
+template <class K>
+TFieldRules NotAsWritten(const typename K::Rec& x, const typename K::Rec& y, bool curves) {
+  TFieldRules rules = UnwrittenAttr(K::yn);
+  if constexpr (K::yn == kEntLine) {
+    // Written one by one, the curve lines come back as single lines.
+    if (!curves) rules.push_back({"CrvNo", {}});
+  } else if constexpr (K::yn == kEntDim) {
+    rules = {
+        // The attribute lines of a dimension go out before its "msg": read back, they
+        // belong to its line. The dimension keeps its group, its layer and its bits,
+        // on one part or the other; colour, type and width are its line's.
+        {"att",
+         [&] {
+           EXPECT_EQ(x.att.LGrp, y.att.LGrp);
+           EXPECT_EQ(x.att.Lay, y.att.Lay);
+           EXPECT_EQ(x.att.Attr | x.lin.att.Attr, y.att.Attr | y.lin.att.Attr);
+         }},
+        {"lin.att.IPNo", {}},
+        {"lin.att.LGrp", {}},
+        {"lin.att.Lay", {}},
+        {"lin.att.Attr", {}},
+        {"lin.CrvNo", {}},
+        // Of its text's attributes only the colour is written, its kind's.
+        {"txt.att", [&] { EXPECT_EQ(x.txt.att.Col, y.txt.att.Col) << "txt.att.Col"; }},
+    };
+  } else if constexpr (requires { x.Color; }) {
+    // Solids carry their RGB value only under colour 10.
+    rules.push_back({"Color", [&] {
+                       if (x.att.Col == 10) {
+                         EXPECT_EQ(x.Color, y.Color) << "Color";
+                       }
+                     }});
   }
+  return rules;
 }
 
 // The lines as the polyline walk writes them when curves is set: the lines outside
@@ -114,135 +121,25 @@ std::vector<TJwwEntLine> LinesInWritingOrder(const TJGdata& jg, bool curves) {
   return v;
 }
 
-// Every kind but blocks, record by record; with curves, the lines in writing order
-// with their curve numbers.
+// Every kind but blocks, record by record, field by field; with curves, the lines in
+// writing order with their curve numbers.
 void ExpectSameEntities(const TJGdata& a, const TJGdata& b, bool curves) {
-  ASSERT_EQ(a.EntLineN, b.EntLineN);
-  const std::vector<TJwwEntLine> la = LinesInWritingOrder(a, curves),
-                                 lb = LinesInWritingOrder(b, curves);
-  for (int32_t i = 0; i < a.EntLineN; ++i) {
-    const auto &x = la[i], &y = lb[i];
-    ExpectWrittenAttr(x.att, y.att, kEntLine, "line " + std::to_string(i));
-    EXPECT_EQ(x.x1, y.x1);
-    EXPECT_EQ(x.y1, y.y1);
-    EXPECT_EQ(x.x2, y.x2);
-    EXPECT_EQ(x.y2, y.y2);
-    if (curves) {
-      EXPECT_EQ(x.CrvNo, y.CrvNo) << "line " << i;
-    }
-  }
-  ASSERT_EQ(a.EntCircN, b.EntCircN);
-  for (int32_t i = 0; i < a.EntCircN; ++i) {
-    const auto &x = a.EntCirc[i], &y = b.EntCirc[i];
-    ExpectWrittenAttr(x.att, y.att, kEntCirc, "circle");
-    EXPECT_EQ(x.cx, y.cx);
-    EXPECT_EQ(x.cy, y.cy);
-    EXPECT_EQ(x.cr, y.cr);
-  }
-  ASSERT_EQ(a.EntArcN, b.EntArcN);
-  for (int32_t i = 0; i < a.EntArcN; ++i) {
-    const auto &x = a.EntArc[i], &y = b.EntArc[i];
-    ExpectWrittenAttr(x.att, y.att, kEntArc, "arc");
-    EXPECT_EQ(x.cx, y.cx);
-    EXPECT_EQ(x.cr, y.cr);
-    EXPECT_EQ(x.sa, y.sa);
-    EXPECT_EQ(x.ea, y.ea);
-    EXPECT_EQ(x.he, y.he);
-    EXPECT_EQ(x.ka, y.ka);
-  }
-  ASSERT_EQ(a.EntTextN, b.EntTextN);
-  for (int32_t i = 0; i < a.EntTextN; ++i) {
-    ExpectWrittenAttr(a.EntText[i].att, b.EntText[i].att, kEntText, "text " + std::to_string(i));
-    ExpectSameText(a.EntText[i], b.EntText[i], "text " + std::to_string(i));
-  }
-  ASSERT_EQ(a.EntPntN, b.EntPntN);
-  for (int32_t i = 0; i < a.EntPntN; ++i) {
-    ExpectWrittenAttr(a.EntPnt[i].att, b.EntPnt[i].att, kEntPnt, "point");
-    EXPECT_EQ(a.EntPnt[i].px, b.EntPnt[i].px);
-    EXPECT_EQ(a.EntPnt[i].py, b.EntPnt[i].py);
-  }
-  ASSERT_EQ(a.EntMarkN, b.EntMarkN);
-  for (int32_t i = 0; i < a.EntMarkN; ++i) {
-    const auto &x = a.EntMark[i], &y = b.EntMark[i];
-    ExpectWrittenAttr(x.att, y.att, kEntMark, "marker");
-    EXPECT_EQ(x.px, y.px);
-    EXPECT_EQ(x.bai, y.bai);
-    EXPECT_EQ(x.ang, y.ang);
-    EXPECT_EQ(x.cod, y.cod);
-  }
-  ASSERT_EQ(a.EntDimN, b.EntDimN);
-  for (int32_t i = 0; i < a.EntDimN; ++i) {
-    const auto &x = a.EntDim[i], &y = b.EntDim[i];
-    SCOPED_TRACE("dimension " + std::to_string(i));
-    EXPECT_EQ(x.att.LGrp, y.att.LGrp);
-    EXPECT_EQ(x.att.Lay, y.att.Lay);
-    // The attribute lines of a dimension go out before its "msg": read back, they
-    // belong to its line. The dimension keeps its bits, on one part or the other.
-    EXPECT_EQ(x.att.Attr | x.lin.att.Attr, y.att.Attr | y.lin.att.Attr);
-    EXPECT_EQ(x.lin.att.Col, y.lin.att.Col);
-    EXPECT_EQ(x.lin.att.Ltp, y.lin.att.Ltp);
-    EXPECT_EQ(x.lin.att.Wid, y.lin.att.Wid);
-    EXPECT_EQ(x.lin.x1, y.lin.x1);
-    EXPECT_EQ(x.lin.y1, y.lin.y1);
-    EXPECT_EQ(x.lin.x2, y.lin.x2);
-    EXPECT_EQ(x.lin.y2, y.lin.y2);
-    ExpectSameText(x.txt, y.txt, "its text");
-  }
   EXPECT_EQ(b.EntBlkN, 0) << "blocks are not written";
-  ASSERT_EQ(a.EntSld2N, b.EntSld2N);
-  for (int32_t i = 0; i < a.EntSld2N; ++i) {
-    const auto &x = a.EntSld2[i], &y = b.EntSld2[i];
-    ExpectWrittenAttr(x.att, y.att, kEntSld2, "solid 2");
-    ExpectSameSolidColour(x, y);
-    EXPECT_EQ(x.x2, y.x2);
-    EXPECT_EQ(x.y2, y.y2);
-  }
-  ASSERT_EQ(a.EntSld3N, b.EntSld3N);
-  for (int32_t i = 0; i < a.EntSld3N; ++i) {
-    const auto &x = a.EntSld3[i], &y = b.EntSld3[i];
-    ExpectWrittenAttr(x.att, y.att, kEntSld3, "solid 3");
-    ExpectSameSolidColour(x, y);
-    EXPECT_EQ(x.x3, y.x3);
-    EXPECT_EQ(x.y3, y.y3);
-  }
-  ASSERT_EQ(a.EntSld4N, b.EntSld4N);
-  for (int32_t i = 0; i < a.EntSld4N; ++i) {
-    const auto &x = a.EntSld4[i], &y = b.EntSld4[i];
-    ExpectWrittenAttr(x.att, y.att, kEntSld4, "solid 4");
-    ExpectSameSolidColour(x, y);
-    EXPECT_EQ(x.x4, y.x4);
-    EXPECT_EQ(x.y4, y.y4);
-  }
-  auto sameRound = [](const auto& x, const auto& y, int32_t kind) {
-    ExpectWrittenAttr(x.att, y.att, kind, "round solid " + std::to_string(kind));
-    ExpectSameSolidColour(x, y);
-    EXPECT_EQ(x.cx, y.cx);
-    EXPECT_EQ(x.cr, y.cr);
-    EXPECT_EQ(x.he, y.he);
-    EXPECT_EQ(x.ka, y.ka);
-    EXPECT_EQ(x.sa, y.sa);
-    EXPECT_EQ(x.da, y.da);
-  };
-  ASSERT_EQ(a.EntSldCN, b.EntSldCN);
-  for (int32_t i = 0; i < a.EntSldCN; ++i) {
-    sameRound(a.EntSldC[i], b.EntSldC[i], kEntSldC);
-    EXPECT_EQ(a.EntSldC[i].fl, b.EntSldC[i].fl);
-  }
-  ASSERT_EQ(a.EntSldEN, b.EntSldEN);
-  for (int32_t i = 0; i < a.EntSldEN; ++i) {
-    sameRound(a.EntSldE[i], b.EntSldE[i], kEntSldE);
-    EXPECT_EQ(a.EntSldE[i].fl, b.EntSldE[i].fl);
-  }
-  ASSERT_EQ(a.EntSldON, b.EntSldON);
-  for (int32_t i = 0; i < a.EntSldON; ++i) {
-    sameRound(a.EntSldO[i], b.EntSldO[i], kEntSldO);
-    EXPECT_EQ(a.EntSldO[i].ri, b.EntSldO[i].ri);
-  }
-  ASSERT_EQ(a.EntSldGN, b.EntSldGN);
-  for (int32_t i = 0; i < a.EntSldGN; ++i) {
-    sameRound(a.EntSldG[i], b.EntSldG[i], kEntSldG);
-    EXPECT_EQ(a.EntSldG[i].ri, b.EntSldG[i].ri);
-  }
+  ForEachKind([&](auto kind) {
+    using K = decltype(kind);
+    if constexpr (K::yn != kEntBlk) {
+      ASSERT_EQ(K::Count(a), K::Count(b)) << K::countName;
+      std::vector<typename K::Rec> ra(K::View(a).begin(), K::View(a).end()),
+          rb(K::View(b).begin(), K::View(b).end());
+      if constexpr (K::yn == kEntLine) {
+        ra = LinesInWritingOrder(a, curves);
+        rb = LinesInWritingOrder(b, curves);
+      }
+      for (size_t i = 0; i < ra.size(); ++i)
+        ExpectSameFields(ra[i], rb[i], TSameExactly{}, RecordName(kind, static_cast<int64_t>(i)),
+                         NotAsWritten<K>(ra[i], rb[i], curves));
+    }
+  });
 }
 
 // The kinds of the order list without blocks.

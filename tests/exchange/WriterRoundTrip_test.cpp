@@ -7,6 +7,7 @@
 #include <JwwGaibu/TextFile.h>
 
 #include "Probe.h"
+#include "SameFields.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using namespace JwwGaibu;
@@ -32,7 +34,16 @@ bool Same15(double a, double b) {
   return std::fabs(a - b) <= 6e-15 * std::fabs(a);
 }
 
-#define EXPECT_SAME15(a, b) EXPECT_PRED2(Same15, a, b)
+// A record read back against the one written: reals within 15 digits, the rest equal.
+struct TSame15 {
+  template <class T> void operator()(const std::string& path, const T& want, const T& got) const {
+    if constexpr (std::is_same_v<T, double>) {
+      EXPECT_PRED2(Same15, want, got) << path;
+    } else {
+      TSameExactly{}(path, want, got);
+    }
+  }
+};
 
 class TGen {
 public:
@@ -109,33 +120,30 @@ struct TState {
   int32_t ReadAttr() const { return (attr & 16) ? (attr & 0x17) : (attr & 0x1F); }
 };
 
-void ExpectAttr(const TJwwEntAttr& a, const TState& s, int32_t col, int32_t attr) {
-  EXPECT_EQ(a.IPNo, 0);
-  EXPECT_EQ(a.LGrp, s.lgrp);
-  EXPECT_EQ(a.Lay, s.lay);
-  EXPECT_EQ(a.Col, col);
-  EXPECT_EQ(a.Ltp, s.ltp);
-  EXPECT_EQ(a.Wid, s.wid);
-  EXPECT_EQ(a.Attr, attr);
+// The attributes the reader gives an entity written under s: no list position.
+TJwwEntAttr Att(const TState& s, int32_t col, int32_t attr) {
+  return {0, s.lgrp, s.lay, col, s.ltp, s.wid, attr};
 }
 
 // The text-kind rule of the reading model: kinds 1 to 10 take the reading
 // model's table (its defaults here), kind 0 what the "cn0" line gave.
-void ExpectTextKind(const TJwwEntText& t, const TState& s) {
-  EXPECT_EQ(t.cn, s.mjs);
-  EXPECT_EQ(t.cc, s.mbs);
-  EXPECT_EQ(t.fo, s.font);
-  if (s.mjs == 0) {
-    EXPECT_SAME15(s.mjsW, t.mw);
-    EXPECT_SAME15(s.mjsH, t.mh);
-    EXPECT_SAME15(s.mjsD, t.md);
-    EXPECT_EQ(t.att.Col, s.mjsC);
-  } else {
-    EXPECT_EQ(t.mw, 3);
-    EXPECT_EQ(t.mh, 3);
-    EXPECT_EQ(t.md, 0);
-    EXPECT_EQ(t.att.Col, 2);
-  }
+void SetTextKind(TJwwEntText& t, const TState& s) {
+  t.cn = s.mjs;
+  t.cc = s.mbs;
+  t.fo = s.font;
+  t.att.Col = s.mjs == 0 ? s.mjsC : 2;
+  t.mw = s.mjs == 0 ? s.mjsW : 3;
+  t.mh = s.mjs == 0 ? s.mjsH : 3;
+  t.md = s.mjs == 0 ? s.mjsD : 0;
+}
+
+// The sizes from the reading model's table are exact, not within 15 digits.
+void TableSizesExactly(TFieldRules& rules, const TState& s, const TJwwEntText& want,
+                       const TJwwEntText& got, const std::string& prefix) {
+  if (s.mjs == 0) return;
+  rules.push_back({prefix + "mw", [&] { EXPECT_EQ(got.mw, want.mw) << prefix << "mw"; }});
+  rules.push_back({prefix + "mh", [&] { EXPECT_EQ(got.mh, want.mh) << prefix << "mh"; }});
+  rules.push_back({prefix + "md", [&] { EXPECT_EQ(got.md, want.md) << prefix << "md"; }});
 }
 
 class TScenario {
@@ -216,8 +224,23 @@ private:
     }
   }
 
-  void Expect(int32_t yn, std::function<void(const TJGdata&, int32_t)> check) {
-    expected_.push_back({yn, std::move(check)});
+  // The record of kind yn the reader must find, every field as in want but those the
+  // rules (made from want and the record read) check in their own way.
+  template <class R>
+  void Expect(int32_t yn, const R& want,
+              std::function<TFieldRules(const R&, const R&)> rules = nullptr) {
+    expected_.push_back({yn, [=](const TJGdata& r, int32_t no) {
+                           WithEntKind(yn, [&](auto kind) {
+                             using K = decltype(kind);
+                             if constexpr (std::is_same_v<typename K::Rec, R>) {
+                               const R& got = K::Array(r)[no];
+                               ExpectSameFields(want, got, TSame15{}, RecordName(kind, no),
+                                                rules ? rules(want, got) : TFieldRules{});
+                             } else {
+                               ADD_FAILURE() << K::name << " holds no such record";
+                             }
+                           });
+                         }});
   }
 
   void One() {
@@ -228,44 +251,20 @@ private:
     case 0: {
       const double x1 = g_.Real(), y1 = g_.Real(), x2 = x1 + g_.NonZero(), y2 = g_.Real();
       w_.S_Line(x1, y1, x2, y2);
-      Expect(kEntLine, [=](const TJGdata& r, int32_t no) {
-        const TJwwEntLine& e = r.EntLine[no];
-        ExpectAttr(e.att, s, s.col, attr);
-        EXPECT_EQ(e.CrvNo, 0);
-        EXPECT_SAME15(x1, e.x1);
-        EXPECT_SAME15(y1, e.y1);
-        EXPECT_SAME15(x2, e.x2);
-        EXPECT_SAME15(y2, e.y2);
-      });
+      Expect(kEntLine, TJwwEntLine{Att(s, s.col, attr), 0, x1, y1, x2, y2});
       break;
     }
     case 1: {
       const double x = g_.Real(), y = g_.Real(), cr = g_.Positive();
       w_.S_Circle(x, y, cr);
-      Expect(kEntCirc, [=](const TJGdata& r, int32_t no) {
-        const TJwwEntCircle& e = r.EntCirc[no];
-        ExpectAttr(e.att, s, s.col, attr);
-        EXPECT_SAME15(x, e.cx);
-        EXPECT_SAME15(y, e.cy);
-        EXPECT_SAME15(cr, e.cr);
-      });
+      Expect(kEntCirc, TJwwEntCircle{Att(s, s.col, attr), x, y, cr});
       break;
     }
     case 2: {
       const double x = g_.Real(), y = g_.Real(), cr = g_.Positive(), sa = g_.Real(), ea = g_.Real(),
                    he = g_.NonZero(), ka = g_.Real();
       w_.S_Arc(x, y, cr, sa, ea, he, ka);
-      Expect(kEntArc, [=](const TJGdata& r, int32_t no) {
-        const TJwwEntArc& e = r.EntArc[no];
-        ExpectAttr(e.att, s, s.col, attr);
-        EXPECT_SAME15(x, e.cx);
-        EXPECT_SAME15(y, e.cy);
-        EXPECT_SAME15(cr, e.cr);
-        EXPECT_SAME15(sa, e.sa);
-        EXPECT_SAME15(ea, e.ea);
-        EXPECT_SAME15(he, e.he);
-        EXPECT_SAME15(ka, e.ka);
-      });
+      Expect(kEntArc, TJwwEntArc{Att(s, s.col, attr), x, y, cr, sa, ea, he, ka});
       break;
     }
     case 3: {
@@ -275,16 +274,16 @@ private:
       const double x1 = g_.Real(), y1 = g_.Real(), x2 = g_.NonZero(), y2 = g_.Real();
       const std::u16string m = g_.Text();
       w_.S_Text(no, x1, y1, x2, y2, m);
-      Expect(kEntText, [=](const TJGdata& r, int32_t k) {
-        const TJwwEntText& e = r.EntText[k];
-        ExpectAttr(e.att, ts, e.att.Col, attr); // the colour is the text kind's
-        ExpectTextKind(e, ts);
-        EXPECT_EQ(e.no, no >= 0 && no <= 9 ? no : 0);
-        EXPECT_SAME15(x1, e.x1);
-        EXPECT_SAME15(y1, e.y1);
-        EXPECT_SAME15(x2, e.x2);
-        EXPECT_SAME15(y2, e.y2);
-        EXPECT_EQ(e.st, m);
+      TJwwEntText want;
+      want.att = Att(ts, 0, attr); // the colour is the text kind's
+      SetTextKind(want, ts);
+      want.no = no >= 0 && no <= 9 ? no : 0;
+      want.x1 = x1, want.y1 = y1, want.x2 = x2, want.y2 = y2;
+      want.st = m;
+      Expect<TJwwEntText>(kEntText, want, [ts](const auto& w, const auto& got) {
+        TFieldRules rules;
+        TableSizesExactly(rules, ts, w, got, "");
+        return rules;
       });
       break;
     }
@@ -295,25 +294,12 @@ private:
       const int32_t ptCol = s_.ptCol;
       if (!mark) {
         w_.S_Ten(x, y);
-        Expect(kEntPnt, [=](const TJGdata& r, int32_t no) {
-          const TJwwEntPnt& e = r.EntPnt[no];
-          ExpectAttr(e.att, s, ptCol, attr);
-          EXPECT_SAME15(x, e.px);
-          EXPECT_SAME15(y, e.py);
-        });
+        Expect(kEntPnt, TJwwEntPnt{Att(s, ptCol, attr), x, y});
       } else {
         const double bai = g_.NonZero(), ang = g_.Real();
         const int32_t cod = g_.Int(-7, 11);
         w_.S_Mark(x, y, bai, ang, cod);
-        Expect(kEntMark, [=](const TJGdata& r, int32_t no) {
-          const TJwwEntMark& e = r.EntMark[no];
-          ExpectAttr(e.att, s, ptCol, attr);
-          EXPECT_SAME15(x, e.px);
-          EXPECT_SAME15(y, e.py);
-          EXPECT_SAME15(bai, e.bai);
-          EXPECT_SAME15(ang, e.ang);
-          EXPECT_EQ(e.cod, cod);
-        });
+        Expect(kEntMark, TJwwEntMark{Att(s, ptCol, attr), x, y, bai, ang, cod});
       }
       break;
     }
@@ -324,30 +310,29 @@ private:
       const double tx1 = g_.Real(), ty1 = g_.Real(), tx2 = g_.Real(), ty2 = g_.NonZero();
       const std::u16string m = g_.Chance(25) ? u" " : g_.Text();
       w_.S_Dim(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m);
-      Expect(kEntDim, [=](const TJGdata& r, int32_t no) {
-        const TJwwEntDim& e = r.EntDim[no];
-        // The attribute bits go with the dimension's line: the line resets them
-        // before the text line comes.
-        ExpectAttr(e.att, ts, ts.col, 0);
-        ExpectAttr(e.lin.att, ts, ts.col, attr);
-        EXPECT_EQ(e.lin.CrvNo, 0);
-        EXPECT_SAME15(lx1, e.lin.x1);
-        EXPECT_SAME15(ly1, e.lin.y1);
-        EXPECT_SAME15(lx2, e.lin.x2);
-        EXPECT_SAME15(ly2, e.lin.y2);
-        EXPECT_EQ(e.txt.no, 2);
-        ExpectTextKind(e.txt, ts);
-        EXPECT_SAME15(tx1, e.txt.x1);
-        EXPECT_SAME15(ty1, e.txt.y1);
-        EXPECT_SAME15(tx2, e.txt.x2);
-        EXPECT_SAME15(ty2, e.txt.y2);
-        if (m == u" ") { // the length of the line, to a multiple of 1e-10
-          const double len = MyFunc::PointDistance(lx1, ly1, lx2, ly2);
-          EXPECT_NEAR(MyFunc::StrToFloatSafe(e.txt.st), len, 0.6e-10 + 6e-15 * len) << len;
-        } else {
-          EXPECT_EQ(e.txt.st, m);
-        }
-      });
+      // The attribute bits go with the dimension's line: the line resets them
+      // before the text line comes.
+      TJwwEntDim want;
+      want.att = Att(ts, ts.col, 0);
+      want.lin = {Att(ts, ts.col, attr), 0, lx1, ly1, lx2, ly2};
+      want.txt.no = 2;
+      SetTextKind(want.txt, ts);
+      want.txt.x1 = tx1, want.txt.y1 = ty1, want.txt.x2 = tx2, want.txt.y2 = ty2;
+      want.txt.st = m;
+      Expect<TJwwEntDim>(
+          kEntDim, want, [ts, m, lx1, ly1, lx2, ly2](const auto& w, const auto& got) {
+            // Of the text's attributes only its kind's colour is the reader's to set.
+            TFieldRules rules{{"txt.att", [&] { EXPECT_EQ(got.txt.att.Col, w.txt.att.Col); }}};
+            TableSizesExactly(rules, ts, w.txt, got.txt, "txt.");
+            if (m == u" ") // the length of the line, to a multiple of 1e-10
+              rules.push_back(
+                  {"txt.st", [&] {
+                     const double len = MyFunc::PointDistance(lx1, ly1, lx2, ly2);
+                     EXPECT_NEAR(MyFunc::StrToFloatSafe(got.txt.st), len, 0.6e-10 + 6e-15 * len)
+                         << len;
+                   }});
+            return rules;
+          });
       break;
     }
     default:
@@ -379,49 +364,20 @@ private:
     const double x = g_.Real(), y = g_.Real(), cr = g_.Positive() + 1, he = g_.NonZero(),
                  ka = g_.Real(), sa = g_.Real(), da = g_.Real();
     const double ri = cr * std::uniform_real_distribution<double>(0.01, 0.9)(rng_);
-    const auto common = [=](const TJwwEntAttr& a, int32_t color) {
-      ExpectAttr(a, s, 10, attr);
-      EXPECT_EQ(color, s.slCol);
-    };
+    const TJwwEntAttr att = Att(s, 10, attr);
     switch (g_.Int(0, 6)) {
     case 0:
       w_.S_Solid2(xs[0], ys[0], xs[1], ys[1]);
-      Expect(kEntSld2, [=](const TJGdata& r, int32_t no) {
-        const TJwwEntSld2& e = r.EntSld2[no];
-        common(e.att, e.Color);
-        EXPECT_SAME15(xs[0], e.x1);
-        EXPECT_SAME15(ys[0], e.y1);
-        EXPECT_SAME15(xs[1], e.x2);
-        EXPECT_SAME15(ys[1], e.y2);
-      });
+      Expect(kEntSld2, TJwwEntSld2{att, s.slCol, xs[0], ys[0], xs[1], ys[1]});
       break;
     case 1:
       w_.S_Solid3(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2]);
-      Expect(kEntSld3, [=](const TJGdata& r, int32_t no) {
-        const TJwwEntSld3& e = r.EntSld3[no];
-        common(e.att, e.Color);
-        EXPECT_SAME15(xs[0], e.x1);
-        EXPECT_SAME15(ys[0], e.y1);
-        EXPECT_SAME15(xs[1], e.x2);
-        EXPECT_SAME15(ys[1], e.y2);
-        EXPECT_SAME15(xs[2], e.x3);
-        EXPECT_SAME15(ys[2], e.y3);
-      });
+      Expect(kEntSld3, TJwwEntSld3{att, s.slCol, xs[0], ys[0], xs[1], ys[1], xs[2], ys[2]});
       break;
     case 2:
       w_.S_Solid4(xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], xs[3], ys[3]);
-      Expect(kEntSld4, [=](const TJGdata& r, int32_t no) {
-        const TJwwEntSld4& e = r.EntSld4[no];
-        common(e.att, e.Color);
-        EXPECT_SAME15(xs[0], e.x1);
-        EXPECT_SAME15(ys[0], e.y1);
-        EXPECT_SAME15(xs[1], e.x2);
-        EXPECT_SAME15(ys[1], e.y2);
-        EXPECT_SAME15(xs[2], e.x3);
-        EXPECT_SAME15(ys[2], e.y3);
-        EXPECT_SAME15(xs[3], e.x4);
-        EXPECT_SAME15(ys[3], e.y4);
-      });
+      Expect(kEntSld4,
+             TJwwEntSld4{att, s.slCol, xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], xs[3], ys[3]});
       break;
     case 3:
     case 4: {
@@ -432,18 +388,7 @@ private:
         w_.S_SolidC(x, y, cr, he, ka, sa, da, cod);
       else
         w_.S_SolidD(x, y, cr, he, ka, sa, da, cod);
-      Expect(c ? kEntSldC : kEntSldE, [=](const TJGdata& r, int32_t no) {
-        const TJwwEntSldC& e = c ? r.EntSldC[no] : r.EntSldE[no];
-        common(e.att, e.Color);
-        EXPECT_SAME15(x, e.cx);
-        EXPECT_SAME15(y, e.cy);
-        EXPECT_SAME15(cr, e.cr);
-        EXPECT_SAME15(he, e.he);
-        EXPECT_SAME15(ka, e.ka);
-        EXPECT_SAME15(sa, e.sa);
-        EXPECT_SAME15(da, e.da);
-        EXPECT_EQ(e.fl, cod);
-      });
+      Expect(c ? kEntSldC : kEntSldE, TJwwEntSldC{att, s.slCol, x, y, cr, he, ka, sa, da, cod});
       break;
     }
     default: {
@@ -452,18 +397,7 @@ private:
         w_.S_SolidO(x, y, cr, he, ka, sa, da, ri);
       else
         w_.S_SolidG(x, y, cr, he, ka, sa, da, ri);
-      Expect(o ? kEntSldO : kEntSldG, [=](const TJGdata& r, int32_t no) {
-        const TJwwEntSldD& e = o ? r.EntSldO[no] : r.EntSldG[no];
-        common(e.att, e.Color);
-        EXPECT_SAME15(x, e.cx);
-        EXPECT_SAME15(y, e.cy);
-        EXPECT_SAME15(cr, e.cr);
-        EXPECT_SAME15(he, e.he);
-        EXPECT_SAME15(ka, e.ka);
-        EXPECT_SAME15(sa, e.sa);
-        EXPECT_SAME15(da, e.da);
-        EXPECT_SAME15(ri, e.ri);
-      });
+      Expect(o ? kEntSldO : kEntSldG, TJwwEntSldD{att, s.slCol, x, y, cr, he, ka, sa, da, ri});
       break;
     }
     }
@@ -480,15 +414,7 @@ private:
       const double nx = x + g_.NonZero(), ny = g_.Real();
       w_.S_PLineSet(x, y, nx, ny);
       const int32_t a = i == 0 ? attr : 0; // the bits go with the first line only
-      Expect(kEntLine, [=](const TJGdata& r, int32_t no) {
-        const TJwwEntLine& e = r.EntLine[no];
-        ExpectAttr(e.att, s, s.col, a);
-        EXPECT_EQ(e.CrvNo, group);
-        EXPECT_SAME15(x, e.x1);
-        EXPECT_SAME15(y, e.y1);
-        EXPECT_SAME15(nx, e.x2);
-        EXPECT_SAME15(ny, e.y2);
-      });
+      Expect(kEntLine, TJwwEntLine{Att(s, s.col, a), group, x, y, nx, ny});
       x = nx, y = ny;
     }
     w_.S_PLine();
