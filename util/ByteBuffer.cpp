@@ -6,7 +6,9 @@
 
 namespace MyFunc {
 
-void TByteBuffer::TFree::operator()(char* p) const { ::operator delete(p, std::align_val_t{align}); }
+void TByteBuffer::TFree::operator()(char* p) const {
+  ::operator delete (p, std::align_val_t{align});
+}
 
 void TByteBuffer::Resize(size_t n) {
   if (n > room_) {
@@ -20,7 +22,7 @@ void TByteBuffer::Resize(size_t n) {
       room = (room + kLarge - 1) / kLarge * kLarge;
     }
     std::unique_ptr<char[], TFree> next(
-        static_cast<char*>(::operator new(room, std::align_val_t{align})), TFree{align});
+        static_cast<char*>(::operator new (room, std::align_val_t{align})), TFree{align});
     AdviseLargeBlock(next.get(), room);
     if (size_ > 0) std::memcpy(next.get(), data_.get(), size_);
     data_ = std::move(next);

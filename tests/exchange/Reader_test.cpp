@@ -224,10 +224,13 @@ TEST(ParseUtf8Lines, SameModelAsTheDecodedLines) {
 TEST(ParseAnsiLines, SameModelAsTheDecodedLines) {
   if (!MyFunc::AnsiKeepsAscii()) JWW_SKIP_UNLESS_CI("the ANSI code page does not keep ASCII");
   static const char* const kPieces[] = {
-      "ci ", "ch ", "cs ", "pt ", "sl ", "sc ", "BL ", "ly2", "lc10", "cn3", "pl", "msg", "#",
-      "hhp2ci", "file=", "0", "1.5", "-2", "+.25", "1e3", "12345678901234567", " ", " ", " ", "\t",
-      "\"", "=", "\r\n", "\r\n", "\r\n", "\n", "\r", "\x01", "\x8A\xBF", "\x95\xB6\x8E\x9A",
-      "\xB6\xC5", "\x83\x5C", "\x81\x40", "\x81", "\x81\r\n", "\x81\n", "\xFF", "\x80", "\xA0"};
+      "ci ",      "ch ",      "cs ",      "pt ",  "sl ",      "sc ",      "BL ",
+      "ly2",      "lc10",     "cn3",      "pl",   "msg",      "#",        "hhp2ci",
+      "file=",    "0",        "1.5",      "-2",   "+.25",     "1e3",      "12345678901234567",
+      " ",        " ",        " ",        "\t",   "\"",       "=",        "\r\n",
+      "\r\n",     "\r\n",     "\n",       "\r",   "\x01",     "\x8A\xBF", "\x95\xB6\x8E\x9A",
+      "\xB6\xC5", "\x83\x5C", "\x81\x40", "\x81", "\x81\r\n", "\x81\n",   "\xFF",
+      "\x80",     "\xA0"};
   std::mt19937 rng(932);
   for (int round = 0; round < 300; ++round) {
     std::string bytes = "\r\n"; // never a byte-order mark
@@ -237,9 +240,8 @@ TEST(ParseAnsiLines, SameModelAsTheDecodedLines) {
     if (round % 2 == 0) bytes += "\x81"; // a lead byte at the very end
     TJGdata fromBytes, fromText;
     ParseAnsiLines(fromBytes, bytes);
-    MyFunc::ForEachLineOfBytes(bytes, [&fromText](std::u16string_view line) {
-      ParseLine(fromText, line);
-    });
+    MyFunc::ForEachLineOfBytes(
+        bytes, [&fromText](std::u16string_view line) { ParseLine(fromText, line); });
     const std::string diff = TModelDiff::Of(fromText, fromBytes);
     ASSERT_TRUE(diff.empty()) << diff << " in round " << round;
   }
@@ -268,16 +270,21 @@ TEST(ParseUtf8Lines, LinesOfNumbersAsTheDecodedLines) {
       "cn 1 2 3 4 \"x", "cx 1 2 3 4 \"x", "ch\t1\t2\t3\t4\t\"x", "ch 1 2 3 4 x", "ch 1e1 2 3 4 \"x",
       "ch 1 2 3 4 \"" + std::string(1500, 'y') + "\xE3\x81\x82",
       // texts as a bare sixth token
-      "cs 1 2 3 4 10", "ch 1 2 3 4 文字 more \"x", "ch 1 2 3 4 a=b", "ch 1 2 3 4 a\x01" "b",
-      "ch 1 2 3 4 ab\"c", "ch 1 2 3 4 \xE3\x81", "cs 1 2 3 4 x ", "ch 1 2 3 4 " + std::string(1500, 'y'),
-      "ch 1 2 3 4 x" + std::string(1500, ' ') + "y",
+      "cs 1 2 3 4 10", "ch 1 2 3 4 文字 more \"x", "ch 1 2 3 4 a=b",
+      "ch 1 2 3 4 a\x01"
+      "b",
+      "ch 1 2 3 4 ab\"c", "ch 1 2 3 4 \xE3\x81", "cs 1 2 3 4 x ",
+      "ch 1 2 3 4 " + std::string(1500, 'y'), "ch 1 2 3 4 x" + std::string(1500, ' ') + "y",
       // marks, blocks, round solids
       "pt 1 2 3 4 5", "pt 1 2 3 4 -5", "pt 1 2 3 4 +007", "pt 1 2 3 4 5.5", "pt 1 2 3 4 5.",
       "pt 1 2 3 4 1234567890", "pt 1 2 3 4 123456789", "pt 1 2 3 4 -0", "pt 1 2 3 4 5 6",
-      "pt 1 2 3 4", "BL 1 2 name", "BL 1 2 部品 x", "BL 1 2", "BL 1 2 ", "BL 1 2 a\"b", "BL 1 2 a=b",
-      "BL 1 2 a\x01" "b", "BL 1 2 3 4", "BL 1e1 2 n", "BL\t1\t2\tn\t", "BL 1 2 \xE3\x81\x82",
-      "sc 1 2 3 4 5 6 7 8", "se 1 2 3 4 5 6 7 -8", "sc 1 2 3 4 5 6 7 8.5", "so 1 2 3 4 5 6 7 8.5",
-      "sg 1 2 3 4 5 6 7 8", "sc 1 2 3 4 5 6 7", "sc 1 2 3 4 5 6 7 8 9", "sx 1 2 3 4 5 6 7 8",
+      "pt 1 2 3 4", "BL 1 2 name", "BL 1 2 部品 x", "BL 1 2", "BL 1 2 ", "BL 1 2 a\"b",
+      "BL 1 2 a=b",
+      "BL 1 2 a\x01"
+      "b",
+      "BL 1 2 3 4", "BL 1e1 2 n", "BL\t1\t2\tn\t", "BL 1 2 \xE3\x81\x82", "sc 1 2 3 4 5 6 7 8",
+      "se 1 2 3 4 5 6 7 -8", "sc 1 2 3 4 5 6 7 8.5", "so 1 2 3 4 5 6 7 8.5", "sg 1 2 3 4 5 6 7 8",
+      "sc 1 2 3 4 5 6 7", "sc 1 2 3 4 5 6 7 8 9", "sx 1 2 3 4 5 6 7 8",
       "se 1 2 3 4 5 6 7 9999999999",
       // context lines
       "pl", "msg", "pl ", "msg x", "pll", "ms", "pl\x01", " msg"};
@@ -297,10 +304,10 @@ TEST(ParseUtf8Lines, LinesOfNumbersAsTheDecodedLines) {
   }
   // Random lines of number-like tokens.
   static const char* const kParts[] = {
-      "0",   "7",     "-",     "+",     ".",     "12",    "-3.5", "99999999", "e",      " ",
-      " ",   " ",     "\t",    "\r\n",  "\n",    "\r",    "\x02", "a",        "ci ",    "pt ",
-      "sl ", "\nci ", "\npt ", "\nsl ", "\nch ", "\ncs ", "\"",   "文字",     "\nmsg\n",
-      "\nBL ", "\nsc ", "\nso ", "\npl\n", "x",   "="};
+      "0",    "7",       "-",     "+",     ".",     "12",     "-3.5",  "99999999", "e",
+      " ",    " ",       " ",     "\t",    "\r\n",  "\n",     "\r",    "\x02",     "a",
+      "ci ",  "pt ",     "sl ",   "\nci ", "\npt ", "\nsl ",  "\nch ", "\ncs ",    "\"",
+      "文字", "\nmsg\n", "\nBL ", "\nsc ", "\nso ", "\npl\n", "x",     "="};
   std::mt19937 rng(4);
   for (int round = 0; round < 300; ++round) {
     std::string bytes;
