@@ -84,6 +84,7 @@ inline constexpr TLineForm kLineForms[] = {
 
 inline constexpr int32_t kLineFormCount = static_cast<int32_t>(std::size(kLineForms));
 inline constexpr const TLineForm& kFourNumbers = kLineForms[kLineFormCount - 1];
+static_assert(kLineFormCount < 128, "a form's number fits the keyword lookup's int8_t");
 
 // The longest keyword of the table.
 inline constexpr size_t kMaxKeyword = 3;
@@ -96,6 +97,21 @@ inline constexpr auto kKeywordStart = [] {
   return s;
 }();
 
+// The first form of each keyword of two units, by its two ASCII units: most
+// keywords have two, and every entity line asks for its keyword.
+inline constexpr auto kFirstFormOfPair = [] {
+  std::array<int8_t, 128 * 128> first{};
+  for (int8_t& k : first) k = -1;
+  // Backwards, so that the first form of a keyword is the one that stays.
+  for (int32_t k = kLineFormCount - 2; k >= 0; --k) {
+    const std::string_view f = kLineForms[k].key;
+    if (f.size() == 2)
+      first[static_cast<unsigned char>(f[0]) * 128 + static_cast<unsigned char>(f[1])] =
+          static_cast<int8_t>(k);
+  }
+  return first;
+}();
+
 // The first form of the keyword that is the units key[0, len) (bytes or UTF-16
 // units), or -1 when no form has that keyword; the forms of that keyword follow
 // it in the table.
@@ -103,6 +119,10 @@ template <class Unit> constexpr int32_t FirstFormOf(const Unit* key, size_t len)
   if (len == 0 || len > kMaxKeyword) return -1;
   const auto c0 = static_cast<uint32_t>(key[0]);
   if (c0 >= 128 || !kKeywordStart[c0]) return -1;
+  if (len == 2) {
+    const auto c1 = static_cast<uint32_t>(key[1]);
+    return c1 < 128 ? kFirstFormOfPair[c0 * 128 + c1] : -1;
+  }
   for (int32_t k = 0; k + 1 < kLineFormCount; ++k) {
     const std::string_view f = kLineForms[k].key;
     if (f.size() != len) continue;
