@@ -34,7 +34,7 @@ PKG="$WORK/ツール作者/jwwgaibu"
 mkdir -p "$PKG"
 (cd "$PKG" && cmake -E tar xf "$BUILD/$NAME.zip")
 found=$(cd "$PKG" && find . -type f | LC_ALL=C sort | tr '\n' ' ')
-want="./bin/jwcdump.exe ./bin/jwcview.exe ./include/JwwGaibu/JwwGaibu.h ./include/JwwGaibu/MyFunc.h \
+want="./bin/jwcdump.exe ./bin/jwcview.exe ./include/JwwGaibu/EntKinds.h ./include/JwwGaibu/JwwGaibu.h ./include/JwwGaibu/MyFunc.h \
 ./include/JwwGaibu/TextFile.h ./include/JwwGaibu/Version.h ./lib/cmake/JwwGaibu/JwwGaibuConfig.cmake \
 ./lib/cmake/JwwGaibu/JwwGaibuConfigVersion.cmake ./lib/cmake/JwwGaibu/JwwGaibuTargets-release.cmake \
 ./lib/cmake/JwwGaibu/JwwGaibuTargets.cmake ./lib/libjwwgaibu.a ./lib/libmyfunc.a \
