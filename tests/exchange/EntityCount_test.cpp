@@ -15,14 +15,6 @@
 namespace JwwGaibu {
 namespace {
 
-int32_t ParsedCount(const TJGdata& jg, int kind) {
-  const int32_t counts[16] = {0,           jg.EntLineN, jg.EntCircN, jg.EntArcN,
-                              jg.EntTextN, jg.EntPntN,  jg.EntMarkN, jg.EntDimN,
-                              jg.EntBlkN,  jg.EntSld2N, jg.EntSld3N, jg.EntSld4N,
-                              jg.EntSldCN, jg.EntSldEN, jg.EntSldON, jg.EntSldGN};
-  return counts[kind];
-}
-
 // Each group of lines, as the host writes them: the count per kind is what the
 // parser appends, so every array grows exactly once.
 TEST(CountEntityLines, AgreesWithTheParser) {

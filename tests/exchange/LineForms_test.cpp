@@ -22,14 +22,6 @@
 namespace JwwGaibu {
 namespace {
 
-int32_t ParsedCount(const TJGdata& jg, int kind) {
-  const int32_t counts[16] = {0,           jg.EntLineN, jg.EntCircN, jg.EntArcN,
-                              jg.EntTextN, jg.EntPntN,  jg.EntMarkN, jg.EntDimN,
-                              jg.EntBlkN,  jg.EntSld2N, jg.EntSld3N, jg.EntSld4N,
-                              jg.EntSldCN, jg.EntSldEN, jg.EntSldON, jg.EntSldGN};
-  return counts[kind];
-}
-
 // A line of form f with n tokens: the keyword (for four numbers a number), then
 // numbers, the whole number or the text where the form reads its tail.
 std::string LineOf(const TLineForm& f, int32_t n, bool quoted) {

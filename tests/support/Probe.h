@@ -64,4 +64,11 @@ inline std::vector<std::u16string> WrittenLines(const TJGdata& jg) {
   return {jg.t_Mem.begin(), jg.t_Mem.begin() + jg.t_MemN};
 }
 
+// The count of records of kind yn in the model (0 for a number of no kind).
+inline int32_t ParsedCount(const TJGdata& jg, int32_t yn) {
+  int32_t n = 0;
+  WithEntKind(yn, [&](auto kind) { n = decltype(kind)::Count(jg); });
+  return n;
+}
+
 } // namespace JwwGaibu
