@@ -1,6 +1,6 @@
 #include "Colours.h"
 
-namespace JwcView {
+namespace Draw {
 
 std::array<char, 7> ColourHex(int32_t rgb) {
   static constexpr char kHex[] = "0123456789abcdef";
@@ -39,4 +39,4 @@ std::string_view DashPattern(int32_t ltp) {
   }
 }
 
-} // namespace JwcView
+} // namespace Draw

@@ -7,7 +7,7 @@
 
 #include <JwwGaibu/JwwGaibu.h>
 
-namespace JwcView {
+namespace Draw {
 
 // "#rrggbb" of a display colour value (red + green * 256 + blue * 65536); bits
 // above the 24 are ignored.
@@ -25,4 +25,4 @@ int32_t SolidColour(const JwwGaibu::TJGdata& jg, int32_t col, int32_t color);
 // line. Types 2 to 9 are the host's dotted and chain lines; others draw solid.
 std::string_view DashPattern(int32_t ltp);
 
-} // namespace JwcView
+} // namespace Draw

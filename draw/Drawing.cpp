@@ -22,7 +22,7 @@
 #include "SvgOut.h"
 #include "TextCells.h"
 
-namespace JwcView {
+namespace Draw {
 
 using namespace JwwGaibu;
 
@@ -700,4 +700,4 @@ TRenderStats RenderSvg(const TJGdata& selection, const TJGdata* commands,
   return stats;
 }
 
-} // namespace JwcView
+} // namespace Draw

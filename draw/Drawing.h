@@ -8,7 +8,7 @@
 
 #include <JwwGaibu/JwwGaibu.h>
 
-namespace JwcView {
+namespace Draw {
 
 struct TRenderOptions {
   int32_t sizePx = 1200; // the longer side of the picture, in pixels
@@ -49,4 +49,4 @@ inline constexpr double kHaloPx = 4;          // the halo beyond each side of a 
 TRenderStats RenderSvg(const JwwGaibu::TJGdata& selection, const JwwGaibu::TJGdata* commands,
                        const TRenderOptions& options, std::string& out);
 
-} // namespace JwcView
+} // namespace Draw

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace JwcView {
+namespace Draw {
 
 void TPictureBox::Add(int side, double anchor, double px) {
   if (!(px > 0)) return;
@@ -89,4 +89,4 @@ TFit TPictureBox::Fit(int32_t sizePx, double marginPx, double bandPx, double ban
   return f;
 }
 
-} // namespace JwcView
+} // namespace Draw

@@ -4,7 +4,7 @@
 
 #include <JwwGaibu/MyFunc.h>
 
-namespace JwcView {
+namespace Draw {
 
 double LayoutText(std::u16string_view st, double w, double d, std::vector<TTextCell>& cells) {
   cells.clear();
@@ -49,4 +49,4 @@ TTextFrame FrameText(const JwwGaibu::TJwwEntText& t, double scale, std::vector<T
   return f;
 }
 
-} // namespace JwcView
+} // namespace Draw

@@ -9,7 +9,7 @@
 
 #include <JwwGaibu/JwwGaibu.h>
 
-namespace JwcView {
+namespace Draw {
 
 // One character: its cell starts at u along the text and is w wide; the character
 // is the units [begin, begin + units) of the text (2 units for a surrogate pair).
@@ -39,4 +39,4 @@ struct TTextFrame {
 // the unscaled layout (multiply u and w by scale).
 TTextFrame FrameText(const JwwGaibu::TJwwEntText& t, double scale, std::vector<TTextCell>& cells);
 
-} // namespace JwcView
+} // namespace Draw

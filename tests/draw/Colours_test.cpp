@@ -4,7 +4,7 @@
 
 #include <string>
 
-using namespace JwcView;
+using namespace Draw;
 
 namespace {
 std::string Hex(int32_t rgb) {

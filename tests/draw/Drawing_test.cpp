@@ -9,13 +9,12 @@
 
 #include <JwwGaibu/TextFile.h>
 
-#include "Answer.h"
 #include "Colours.h"
 #include "SvgDoc.h"
 
-using JwcView::RenderSvg;
-using JwcView::TRenderOptions;
-using JwcView::TRenderStats;
+using Draw::RenderSvg;
+using Draw::TRenderOptions;
+using Draw::TRenderStats;
 using JwwGaibu::TJGdata;
 
 namespace {
@@ -31,7 +30,7 @@ struct TPicture {
   TRenderStats stats;
 };
 
-TPicture Draw(const TJGdata& jg, const TJGdata* commands = nullptr, TRenderOptions options = {}) {
+TPicture Render(const TJGdata& jg, const TJGdata* commands = nullptr, TRenderOptions options = {}) {
   TPicture p;
   p.stats = RenderSvg(jg, commands, options, p.svg);
   return p;
@@ -49,7 +48,7 @@ void HostPoint(const TSvgElement& text, double X, double Y, double& x, double& y
 
 TEST(Drawing, EntitiesInTheOrderOfTheOrderList) {
   const TJGdata jg = Model(u"0 0 10 0\nci 5 5 2\npt 1 1\n0 10 10 10\nsl 0 0 5 0 5 5\n");
-  const TPicture p = Draw(jg);
+  const TPicture p = Render(jg);
   const TSvgDoc doc(p.svg);
   ASSERT_TRUE(doc.WellFormed());
   const auto drawn = doc.In("selection");
@@ -65,7 +64,7 @@ TEST(Drawing, EntitiesInTheOrderOfTheOrderList) {
 }
 
 TEST(Drawing, ViewBoxHoldsTheDrawingWithItsYTurned) {
-  const TPicture p = Draw(Model(u"0 0 100 0\n0 0 0 50\n"));
+  const TPicture p = Render(Model(u"0 0 100 0\n0 0 0 50\n"));
   const TSvgDoc doc(p.svg);
   ASSERT_TRUE(doc.WellFormed());
   const std::vector<double> vb = doc.Root()->Nums("viewBox");
@@ -95,7 +94,7 @@ TEST(Drawing, ArcEndPointsAndSense) {
       {u"ci 0 0 4 30 390 1 0", 4 * std::cos(std::numbers::pi / 6), 2, 0, 0, true},
   };
   for (const Case& c : cases) {
-    const TPicture p = Draw(Model(c.line));
+    const TPicture p = Render(Model(c.line));
     const TSvgDoc doc(p.svg);
     ASSERT_TRUE(doc.WellFormed());
     const auto paths = doc.In("selection", "path");
@@ -115,7 +114,7 @@ TEST(Drawing, ArcEndPointsAndSense) {
     EXPECT_EQ(d[6], 0); // counter-clockwise upward is the negative sense of the picture
   }
   // The sweep of 270 degrees is the large arc.
-  const TSvgDoc doc(Draw(Model(u"ci 0 0 4 45 -45 1 0")).svg);
+  const TSvgDoc doc(Render(Model(u"ci 0 0 4 45 -45 1 0")).svg);
   EXPECT_EQ(doc.In("selection", "path")[0]->Nums("d")[5], 1);
 }
 
@@ -123,7 +122,7 @@ TEST(Drawing, RotatedTextCellsLieAlongItsDirection) {
   // "AB居" upward from (10, 20), width and height 4: cells of 2, 2 and 4.
   const TJGdata jg = Model(u"hcw 4 4 4 4 4 4 4 4 4 4\nhch 4 4 4 4 4 4 4 4 4 4\n"
                            u"hcd 0 0 0 0 0 0 0 0 0 0\ncn1\nch 10 20 0 1 \"AB居\n");
-  const TPicture p = Draw(jg);
+  const TPicture p = Render(jg);
   const TSvgDoc doc(p.svg);
   ASSERT_TRUE(doc.WellFormed());
   const auto texts = doc.In("selection", "text");
@@ -149,7 +148,7 @@ TEST(Drawing, RotatedTextCellsLieAlongItsDirection) {
 TEST(Drawing, TextCellsWidenWithTheCharacterWidth) {
   // Width 6, height 3, spacing 1: "ｱ居" has cells 3 and 6 wide at 0 and 3.5.
   const TJGdata jg = Model(u"cn0 6 3 1 2\nch 0 0 1 0 \"ｱ居\n");
-  const TSvgDoc doc(Draw(jg).svg);
+  const TSvgDoc doc(Render(jg).svg);
   ASSERT_TRUE(doc.WellFormed());
   const TSvgElement& t = *doc.In("selection", "text").at(0);
   const auto glyphs = doc.Glyphs(t);
@@ -179,7 +178,7 @@ TEST(Drawing, TextsAtTheSizeTheHostDrawsThem) {
       {u"hs 100 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\nbz\ncn0 2 3 0 2\nch 0 0 1 0 \"A\n", 3},
   };
   for (const Case& c : cases) {
-    const TSvgDoc doc(Draw(Model(c.file)).svg);
+    const TSvgDoc doc(Render(Model(c.file)).svg);
     ASSERT_TRUE(doc.WellFormed());
     EXPECT_EQ(doc.In("selection", "text").at(0)->Num("font-size"), c.fontSize);
   }
@@ -187,7 +186,7 @@ TEST(Drawing, TextsAtTheSizeTheHostDrawsThem) {
 
 TEST(Drawing, SolidCornersAndColours) {
   const TJGdata jg = Model(u"lc3\nsl 0 0 10 0 10 5 0 5\nlc10 255\nsl 0 0 10 0 5 5\nsl 1 1 4 4\n");
-  const TSvgDoc doc(Draw(jg).svg);
+  const TSvgDoc doc(Render(jg).svg);
   ASSERT_TRUE(doc.WellFormed());
   const auto paths = doc.In("selection", "path");
   ASSERT_EQ(paths.size(), 3u);
@@ -214,7 +213,7 @@ TEST(Drawing, RoundSolids) {
       {u"sg 0 0 5 1 0 0 90 2", 2, false},   // part of a ring
   };
   for (const Case& c : cases) {
-    const TSvgDoc doc(Draw(Model(c.line)).svg);
+    const TSvgDoc doc(Render(Model(c.line)).svg);
     ASSERT_TRUE(doc.WellFormed());
     const auto paths = doc.In("selection", "path");
     ASSERT_EQ(paths.size(), 1u) << static_cast<int>(c.arcs);
@@ -236,7 +235,7 @@ TEST(Drawing, NonFiniteAndDegenerateEntitiesAreSkipped) {
   jg.ReadTempText(u"sl 3 3 3 3\nci 0 0 0\nci 0 0 5 0 90 0 0\nch 0 0 1 0 \"\n");
   jg.A_Text(0, 0, 0, 1, 0, u"A");
   jg.EntText[static_cast<size_t>(jg.EntTextN) - 1].mh = 0; // no height
-  const TPicture p = Draw(jg);
+  const TPicture p = Render(jg);
   const TSvgDoc doc(p.svg);
   ASSERT_TRUE(doc.WellFormed());
   EXPECT_EQ(doc.In("selection").size(), 1u) << p.svg;
@@ -247,7 +246,7 @@ TEST(Drawing, NonFiniteAndDegenerateEntitiesAreSkipped) {
 
 TEST(Drawing, EmptyModelGivesAnEmptyPicture) {
   const TJGdata jg;
-  const TPicture p = Draw(jg);
+  const TPicture p = Render(jg);
   const TSvgDoc doc(p.svg);
   ASSERT_TRUE(doc.WellFormed());
   EXPECT_TRUE(doc.In("selection").empty());
@@ -265,7 +264,7 @@ TEST(Drawing, TextsThatXmlCannotHoldAsTheyAre) {
   jg.EntText[0].fo = u"It's \\ \"odd\"\n<font>";
   jg.A_Text(0, 0, 10, 1, 0, u"y");
   jg.EntText[1].fo = u"<ＭＳ ゴシック>";
-  const TPicture p = Draw(jg);
+  const TPicture p = Render(jg);
   const TSvgDoc doc(p.svg);
   ASSERT_TRUE(doc.WellFormed()) << p.svg;
   const TSvgElement& t = *doc.In("selection", "text").at(0);
@@ -291,7 +290,7 @@ TEST(Drawing, TextsThatXmlCannotHoldAsTheyAre) {
 TEST(Drawing, CommandsOverTheSelectionInAStyleOfTheirOwn) {
   const TJGdata selection = Model(u"cn0 2 2 0 2\nch 0 0 1 0 \"AB\n");
   const TJGdata commands = Model(u"lc5\nlt2\nci 1 1 3\nci 1 1 4\n");
-  TPicture p = Draw(selection, &commands);
+  TPicture p = Render(selection, &commands);
   TSvgDoc doc(p.svg);
   ASSERT_TRUE(doc.WellFormed());
   EXPECT_EQ(doc.In("selection", "text").size(), 1u);
@@ -305,22 +304,22 @@ TEST(Drawing, CommandsOverTheSelectionInAStyleOfTheirOwn) {
     }
     EXPECT_EQ(circles[1]->Num("r"), 4);
   }
-  EXPECT_EQ(doc.Style(".ov", "color"), JwcView::kOverlayColour);
-  EXPECT_EQ(doc.Style(".halo", "color"), JwcView::kOverlayHalo);
+  EXPECT_EQ(doc.Style(".ov", "color"), Draw::kOverlayColour);
+  EXPECT_EQ(doc.Style(".halo", "color"), Draw::kOverlayHalo);
   EXPECT_EQ(doc.Style(".halo *", "stroke-dasharray"), "none"); // the halo is whole
   // No colour of the host's table is the commands' colour or their halo's.
   for (const int32_t col : {1,   2,   3,   4,   5,   6,   7,   8,   9,   101, 102, 103, 104,
                             105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116}) {
-    const auto hex = JwcView::ColourHex(selection.GetColorDisp(col));
-    EXPECT_NE(std::string(hex.data(), 7), JwcView::kOverlayColour) << col;
-    EXPECT_NE(std::string(hex.data(), 7), JwcView::kOverlayHalo) << col;
+    const auto hex = Draw::ColourHex(selection.GetColorDisp(col));
+    EXPECT_NE(std::string(hex.data(), 7), Draw::kOverlayColour) << col;
+    EXPECT_NE(std::string(hex.data(), 7), Draw::kOverlayHalo) << col;
   }
   // The legend names both styles, above the drawing, inside the picture.
   const auto names = doc.In("legend", "text");
   ASSERT_EQ(names.size(), 2u);
   EXPECT_EQ(names[0]->text, "selection");
   EXPECT_EQ(names[1]->text, "commands written back");
-  EXPECT_EQ(names[1]->attr.at("fill"), JwcView::kOverlayColour);
+  EXPECT_EQ(names[1]->attr.at("fill"), Draw::kOverlayColour);
   const std::vector<double> vb = doc.Root()->Nums("viewBox");
   const auto box = doc.In("legend", "rect");
   ASSERT_EQ(box.size(), 1u);
@@ -331,7 +330,7 @@ TEST(Drawing, CommandsOverTheSelectionInAStyleOfTheirOwn) {
 
   TRenderOptions noLegend;
   noLegend.legend = false;
-  const TSvgDoc plain(Draw(selection, &commands, noLegend).svg);
+  const TSvgDoc plain(Render(selection, &commands, noLegend).svg);
   EXPECT_TRUE(plain.In("legend").empty());
   EXPECT_EQ(plain.In("commands", "circle").size(), 2u);
 }
@@ -340,7 +339,7 @@ TEST(Drawing, EveryKindOfTheReaderFixture) {
   TJGdata jg;
   jg.OpenTempFile(MyFunc::Utf8ToUtf16(JWW_FIXTURES_DIR "/reader/every_kind.txt"));
   ASSERT_GT(jg.EntN, 20);
-  const TPicture p = Draw(jg);
+  const TPicture p = Render(jg);
   const TSvgDoc doc(p.svg);
   ASSERT_TRUE(doc.WellFormed());
   EXPECT_EQ(p.stats.drawn + p.stats.skipped, jg.EntN);
@@ -377,12 +376,12 @@ TEST(Drawing, SizesInPixelsAreWrittenInThePicturesOwnUnits) {
   // and dashes have the same size in pixels, with no help from the renderer.
   for (const char16_t* file : {u"0 0 1e-6 0\nlt2\n0 5e-7 1e-6 5e-7\npt 5e-7 2e-7\n",
                                u"0 0 1e6 0\nlt2\n0 5e5 1e6 5e5\npt 5e5 2e5\n"}) {
-    const TPicture p = Draw(Model(file));
+    const TPicture p = Render(Model(file));
     const TSvgDoc doc(p.svg);
     ASSERT_TRUE(doc.WellFormed());
     const double k = UnitsPerPixel(doc);
-    EXPECT_NEAR(std::stod(doc.Style(".d", "stroke-width")) / k, JwcView::kHairlinePx, 1e-9);
-    EXPECT_NEAR(std::stod(doc.Style(".pt", "stroke-width")) / k, JwcView::kPointPx, 1e-9);
+    EXPECT_NEAR(std::stod(doc.Style(".d", "stroke-width")) / k, Draw::kHairlinePx, 1e-9);
+    EXPECT_NEAR(std::stod(doc.Style(".pt", "stroke-width")) / k, Draw::kPointPx, 1e-9);
     const std::vector<double> dashes = Numbers(doc.Style(".t2", "stroke-dasharray"));
     ASSERT_EQ(dashes.size(), 2u);
     EXPECT_NEAR(dashes[0] / k, 6, 1e-9);
@@ -412,7 +411,7 @@ TEST(Drawing, LineWidthsAreHundredthsOfAMillimetreOfPaper) {
       {u"lw0\n0 0 1000 0\n", 0},
   };
   for (const Case& c : cases) {
-    const TSvgDoc doc(Draw(Model(c.file)).svg);
+    const TSvgDoc doc(Render(Model(c.file)).svg);
     ASSERT_TRUE(doc.WellFormed());
     const TSvgElement& line = *doc.In("selection").at(0);
     const double k = UnitsPerPixel(doc);
@@ -438,7 +437,7 @@ TEST(Drawing, MarkersShowTheirCodeFactorAndAngle) {
       {u"pt 10 20 1 0 -8", "#m-3", 1, 0},
   };
   for (const Case& c : cases) {
-    const TSvgDoc doc(Draw(Model(c.line)).svg);
+    const TSvgDoc doc(Render(Model(c.line)).svg);
     ASSERT_TRUE(doc.WellFormed());
     const TSvgElement& use = *doc.In("selection", "use").at(0);
     EXPECT_EQ(use.attr.at("href"), c.symbol);
@@ -454,7 +453,7 @@ TEST(Drawing, MarkersShowTheirCodeFactorAndAngle) {
     for (const TSvgElement& e : doc.elements)
       if (e.name == "g" && e.attr.count("id") && "#" + e.attr.at("id") == c.symbol) {
         defined = true;
-        EXPECT_NEAR(e.Nums("transform").at(0) / UnitsPerPixel(doc), JwcView::kMarkerPx, 1e-9);
+        EXPECT_NEAR(e.Nums("transform").at(0) / UnitsPerPixel(doc), Draw::kMarkerPx, 1e-9);
       }
     EXPECT_TRUE(defined) << c.symbol;
   }
@@ -480,9 +479,9 @@ TEST(Drawing, CommandsInOtherUnitsAreTurnedIntoTheSelections) {
   for (const Case& c : cases) {
     const TJGdata selection = Model(c.selection + u"0 0 10 10\n");
     TJGdata answer;
-    JwcView::PrepareAnswer(selection, answer);
+    JwwGaibu::PrepareAnswer(selection, answer);
     answer.ReadTempText(c.answer);
-    const TSvgDoc doc(Draw(selection, &answer).svg);
+    const TSvgDoc doc(Render(selection, &answer).svg);
     ASSERT_TRUE(doc.WellFormed());
     const TSvgElement& circle = *doc.In("commands", "circle").at(0);
     EXPECT_NEAR(circle.Num("cx"), c.cx, 1e-9) << circle.attr.at("cx");
@@ -492,9 +491,9 @@ TEST(Drawing, CommandsInOtherUnitsAreTurnedIntoTheSelections) {
   // paper size times the scale, where the paper millimetres put it.
   const TJGdata selection = Model(scales);
   TJGdata answer;
-  JwcView::PrepareAnswer(selection, answer);
+  JwwGaibu::PrepareAnswer(selection, answer);
   answer.ReadTempText(u"bz\ncn1\nch 10 2 1 0 \"答\n");
-  const TSvgDoc doc(Draw(selection, &answer).svg);
+  const TSvgDoc doc(Render(selection, &answer).svg);
   const TSvgElement& t = *doc.In("commands", "text").at(0);
   EXPECT_EQ(t.Num("font-size"), 500);
   EXPECT_EQ(t.Nums("transform").at(4), 1000);
@@ -516,7 +515,7 @@ TEST(Drawing, LabelsAndTheLegendStayInsideThePicture) {
     const TJGdata commands = Model(u"0 0 1 1\n");
     TRenderOptions options;
     options.sizePx = c.sizePx;
-    const TSvgDoc doc(Draw(jg, &commands, options).svg);
+    const TSvgDoc doc(Render(jg, &commands, options).svg);
     ASSERT_TRUE(doc.WellFormed());
     const std::vector<double> vb = doc.Root()->Nums("viewBox");
     EXPECT_LE(std::max(doc.Root()->Num("width"), doc.Root()->Num("height")), c.sizePx);

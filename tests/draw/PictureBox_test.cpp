@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-using JwcView::TFit;
-using JwcView::TPictureBox;
+using Draw::TFit;
+using Draw::TPictureBox;
 
 TEST(PictureBox, HoldsTheDrawingAndWhatReachesBeyondItInPixels) {
   struct Reach {

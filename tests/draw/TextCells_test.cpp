@@ -8,7 +8,7 @@
 
 #include <JwwGaibu/MyFunc.h>
 
-using namespace JwcView;
+using namespace Draw;
 
 TEST(TextCells, CellsOfEachCharacterClass) {
   std::vector<TTextCell> cells;

@@ -13,7 +13,6 @@
 #include <JwwGaibu/TextFile.h>
 #include <JwwGaibu/Version.h>
 
-#include "Answer.h"
 #include "Drawing.h"
 #include "ProgramArgs.h"
 
@@ -165,15 +164,15 @@ int main(int argc, char** rawArgv) {
     if (a.commands) {
       commands.emplace();
       // Read as the host reads it back: with the selection's header and settings.
-      JwcView::PrepareAnswer(selection, *commands);
+      JwwGaibu::PrepareAnswer(selection, *commands);
       readable = Read(*a.commands, *commands) && readable;
     }
-    JwcView::TRenderOptions options;
+    Draw::TRenderOptions options;
     options.sizePx = a.sizePx;
     options.legend = a.legend;
     std::string svg;
-    const JwcView::TRenderStats stats =
-        JwcView::RenderSvg(selection, commands ? &*commands : nullptr, options, svg);
+    const Draw::TRenderStats stats =
+        Draw::RenderSvg(selection, commands ? &*commands : nullptr, options, svg);
     if (stats.skipped > 0)
       std::fprintf(stderr,
                    "jwcview: %lld entities not drawn (a coordinate not finite or beyond 1e15, "
