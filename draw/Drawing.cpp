@@ -133,7 +133,7 @@ private:
   TSvgOut* o_ = nullptr;
   const TJGdata* jg_ = nullptr;
   bool overlay_ = false;
-  std::vector<TTextCell> cells_;
+  std::vector<MyFunc::TTextCell> cells_;
   std::unordered_map<double, int> widthIndex_;
   double unit_[16] = {};  // the model's lengths to the picture's, by layer group
   double paper_[16] = {}; // 1/100 mm of paper in the picture's units, by layer group
@@ -359,7 +359,7 @@ bool TPainter::Ent(const TJwwEntText& e) {
       << ' ' << -f.vx << ' ' << f.vy << ' ' << f.x << ' ' << -f.y << ")\" y=\""
       << -kDescent * f.height << "\" x=\"";
   for (size_t i = 0; i < cells_.size(); ++i) {
-    const TTextCell& c = cells_[i];
+    const MyFunc::TTextCell& c = cells_[i];
     const double centre = (c.u + c.w / 2) * s / k;
     if (i == 0) {
       *o_ << centre << "\">";
