@@ -102,7 +102,9 @@ struct TLabel {
   double x = 0, y = 0; // the anchor, in the picture's axes
   int32_t rgb = 0;
   bool overlay = false;
-  const std::u16string* name = nullptr;
+  // A copy: the entity drawn may be a copy of the record in other units, gone
+  // when the labels are written.
+  std::u16string name;
 };
 
 class TPainter {
@@ -473,7 +475,7 @@ bool TPainter::Ent(const TJwwEntBlk& e) {
   const double em = LabelEm(e.nam, fit, MaxLabelPx() / labelPx_);
   const double f = labelPx_;
   box_.Reach(e.px, -e.py, 0, kBlockPx + std::min(em * f, MaxLabelPx()), 0.6 * f, 0.5 * f);
-  labels.push_back({e.px, -e.py, EntityColour(*jg_, e.att.Col), overlay_, &e.nam});
+  labels.push_back({e.px, -e.py, EntityColour(*jg_, e.att.Col), overlay_, e.nam});
   return true;
 }
 
@@ -573,8 +575,8 @@ void WriteLabels(TSvgOut& o, const TPainter& painter, double labelPx, double k) 
     PixelText(o, l.x + kBlockPx * k, l.y + 0.35 * labelPx * k, k);
     o << '>';
     size_t fitUnits = 0;
-    LabelEm(*l.name, fitUnits, painter.MaxLabelPx() / labelPx - 1);
-    const std::u16string_view name = *l.name;
+    LabelEm(l.name, fitUnits, painter.MaxLabelPx() / labelPx - 1);
+    const std::u16string_view name = l.name;
     if (fitUnits < name.size()) {
       o.Escaped(name.substr(0, fitUnits));
       o << "\xE2\x80\xA6"; // a name too long for the picture ends in an ellipsis

@@ -614,6 +614,14 @@ TEST(Drawing, LayerGroupsOfOtherScalesLieWhereTheHostDrawsThem) {
   const TSvgElement& text = *doc.In("selection", "text").at(0);
   EXPECT_EQ(text.Num("font-size"), 500);
   EXPECT_EQ(text.Nums("transform").at(4), 500);
+  // A block of that group: at its place, with its name (drawn after the entity's
+  // copy in the picture's units is gone).
+  const TJGdata blocks = Model(u"hs 100 50 1 1 1 1 1 1 1 1 1 1 1 1 1 1\nlg0\n0 0 1000 0\nlg1\n"
+                               u"BL 250 0 部品-ABCDEFGHIJKLMNOP\n");
+  const TSvgDoc withBlock(Render(blocks).svg);
+  ASSERT_TRUE(withBlock.WellFormed());
+  EXPECT_EQ(withBlock.In("selection", "use").at(0)->Num("x"), 500);
+  EXPECT_EQ(withBlock.In("labels", "text").at(0)->text, "部品-ABCDEFGHIJKLMNOP");
   // In paper millimetres every group is drawn as it is written.
   const TSvgDoc paper(
       Render(Model(u"bz\nhs 100 50 1 1 1 1 1 1 1 1 1 1 1 1 1 1\nlg1\n0 0 10 0\n")).svg);
