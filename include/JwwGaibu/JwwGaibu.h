@@ -776,4 +776,13 @@ template <> struct TFields<TJGdata> {
                                           Field("LayName", &R::LayName)};
 };
 
+// Makes answer, a model nothing has been read into yet, ready to read the commands a
+// tool wrote back for selection as the host reads them: with the selection's header
+// values and layer tables (scales, text kinds, colours, paper), and the host's
+// current settings as its current settings and as the attributes in force until the
+// commands set their own. The answer's "bz" stays its own: whether its lengths are
+// paper millimetres.
+//   TJGdata answer; PrepareAnswer(selection, answer); answer.Open(answerPath);
+void PrepareAnswer(const TJGdata& selection, TJGdata& answer);
+
 } // namespace JwwGaibu

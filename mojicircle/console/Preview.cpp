@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Answer.h"
 #include "Drawing.h"
 
 int WritePreview(TForm1& form, TConsoleDialog& dialog, const std::string& path) {
@@ -21,14 +20,14 @@ int WritePreview(TForm1& form, TConsoleDialog& dialog, const std::string& path) 
     lines += u'\n';
   }
   JwwGaibu::TJGdata circles;
-  JwcView::PrepareAnswer(jg, circles);
+  JwwGaibu::PrepareAnswer(jg, circles);
   circles.ReadTempText(lines);
   form.OKflag = false; // nothing is written back or saved
 
-  JwcView::TRenderOptions options;
+  Draw::TRenderOptions options;
   options.overlayLabel = "circles OK would draw";
   std::string svg;
-  JwcView::RenderSvg(jg, &circles, options, svg);
+  Draw::RenderSvg(jg, &circles, options, svg);
 
   const bool toStdout = path == "-";
   FILE* f = toStdout ? stdout : std::fopen(path.c_str(), "wb");

@@ -13,8 +13,8 @@
 #include <JwwGaibu/TextFile.h>
 #include <JwwGaibu/Version.h>
 
-#include "Answer.h"
 #include "Drawing.h"
+#include "LeftAsWritten.h"
 #include "ProgramArgs.h"
 
 namespace {
@@ -30,7 +30,9 @@ constexpr const char* kUsage =
     "  -c, --commands FILE2      the file a tool wrote back, read as the host reads\n"
     "                            it (the selection's text kinds and scales, its own\n"
     "                            \"bz\"): its commands are drawn over the selection\n"
-    "                            in dark red over a pale halo, with a legend\n"
+    "                            in dark red over a pale halo, with a legend;\n"
+    "                            none when it still begins with hq, as the\n"
+    "                            host then draws nothing\n"
     "  --size PX                 the longer side of the picture in pixels (1200)\n"
     "  --no-legend               no legend for the two styles\n"
     "  -h, --help                show this text\n"
@@ -165,15 +167,20 @@ int main(int argc, char** rawArgv) {
     if (a.commands) {
       commands.emplace();
       // Read as the host reads it back: with the selection's header and settings.
-      JwcView::PrepareAnswer(selection, *commands);
+      JwwGaibu::PrepareAnswer(selection, *commands);
       readable = Read(*a.commands, *commands) && readable;
     }
-    JwcView::TRenderOptions options;
+    Draw::TRenderOptions options;
     options.sizePx = a.sizePx;
     options.legend = a.legend;
+    if (a.commands && LeftAsWritten(*a.commands)) {
+      options.answerLeftAsWritten = true;
+      std::fprintf(stderr, "jwcview: %s still begins with hq: the host draws none of it\n",
+                   a.commands->c_str());
+    }
     std::string svg;
-    const JwcView::TRenderStats stats =
-        JwcView::RenderSvg(selection, commands ? &*commands : nullptr, options, svg);
+    const Draw::TRenderStats stats =
+        Draw::RenderSvg(selection, commands ? &*commands : nullptr, options, svg);
     if (stats.skipped > 0)
       std::fprintf(stderr,
                    "jwcview: %lld entities not drawn (a coordinate not finite or beyond 1e15, "
