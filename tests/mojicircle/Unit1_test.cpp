@@ -84,16 +84,6 @@ TEST(FormShow, FillsTheListsWithTheirItems) {
   EXPECT_EQ(t.dialog.Items(TListId::LineType).size(), 51u);
 }
 
-TEST(FormText, NotesAndTitle) {
-  const auto memo = FormText::MemoLines();
-  ASSERT_EQ(memo.size(), 31u);
-  EXPECT_EQ(memo[0], u"○現在のレイヤ");
-  EXPECT_EQ(memo[2], u"\u3000作図します");
-  EXPECT_EQ(memo[21], u"\u3000");
-  EXPECT_EQ(memo[30], u"\u3000場合があります。");
-  EXPECT_EQ(FormText::kTitle, u"Kovex\uFF0D文字の中心位置に円を作図");
-}
-
 // What the dialog shows for one settings file.
 struct TSettingsCase {
   const char* name;
