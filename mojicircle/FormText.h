@@ -16,6 +16,30 @@ inline constexpr std::u16string_view kRadiusMessage = u"半径値を入力して
 // leaves it as the host wrote it, and the host draws nothing.
 inline constexpr std::u16string_view kUnreadableStatus =
     u"JWC_TEMP.TXTを読み込めません（OKでも作図しません）";
+// The status text when there is no JWC_TEMP.TXT beside the program (started by
+// hand, or from another folder): OK then creates none.
+inline constexpr std::u16string_view kMissingStatus =
+    u"JWC_TEMP.TXTがありません（OKでも作図しません）";
+
+// What became of JWC_TEMP.TXT when the answer could not be written (a full
+// disk), told before the window closes: the host draws nothing in every case.
+// The file was removed (or there was none left), so that the host does not draw
+// an answer that stopped part-way.
+inline constexpr std::u16string_view kWriteFailedRemoved =
+    u"JWC_TEMP.TXTに書き込めませんでした（ディスクの空き不足など）。\n"
+    u"途中までの作図にならないよう、JWC_TEMP.TXTを削除しました。\n"
+    u"円は作図されません。";
+// It could be neither written nor removed, and was left empty.
+inline constexpr std::u16string_view kWriteFailedEmptied =
+    u"JWC_TEMP.TXTに書き込めませんでした（ディスクの空き不足など）。\n"
+    u"削除も出来なかったため、JWC_TEMP.TXTを空にしました。\n"
+    u"円は作図されません。";
+// It could not even be opened for writing: it holds what the host wrote.
+inline constexpr std::u16string_view kWriteFailedKept =
+    u"JWC_TEMP.TXTに書き込めませんでした（ディスクの空き不足など）。\n"
+    u"JWC_TEMP.TXTは元のままです。\n"
+    u"円は作図されません。";
+
 // The controls' texts, named after their controls; "&" marks the access key.
 inline constexpr std::u16string_view kButton1 = u"ＯＫ (&Y)";
 inline constexpr std::u16string_view kButton2 = u"キャンセル (&N)";

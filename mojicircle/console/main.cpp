@@ -317,7 +317,13 @@ int main(int argc, char** argv) {
   }
   form.FormClose();
   dialog.EndStatusLine();
-  if (form.ExchangeUnread) {
+  if (form.ExchangeMissing) {
+    // Gone between the look above and the read: none was written in its place.
+    Error(u"no exchange file " + exchange +
+          u": it went away before it was read; no circles were written");
+    status = kExitNoExchange;
+    ReportSettings(form, status);
+  } else if (form.ExchangeUnread) {
     // Nothing was written over it: the host finds its own file and draws nothing.
     Error(u"could not read " + exchange +
           u" (no read permission, or a read error); it was left as it is, so the host draws "
