@@ -25,20 +25,22 @@ inline constexpr std::u16string_view kMissingStatus =
 // disk), told before the window closes: the host draws nothing in every case.
 // The file was removed (or there was none left), so that the host does not draw
 // an answer that stopped part-way.
-inline constexpr std::u16string_view kWriteFailedRemoved =
-    u"JWC_TEMP.TXTに書き込めませんでした（ディスクの空き不足など）。\n"
-    u"途中までの作図にならないよう、JWC_TEMP.TXTを削除しました。\n"
-    u"円は作図されません。";
+inline constexpr std::u16string_view kWriteFailedRemoved = u"JWC_TEMP.TXTに書き込めませんでした。\n"
+                                                           u"（ディスクの空き不足など）\n"
+                                                           u"途中までの作図にならないよう、\n"
+                                                           u"JWC_TEMP.TXTを削除しました。\n"
+                                                           u"円は作図されません。";
 // It could be neither written nor removed, and was left empty.
-inline constexpr std::u16string_view kWriteFailedEmptied =
-    u"JWC_TEMP.TXTに書き込めませんでした（ディスクの空き不足など）。\n"
-    u"削除も出来なかったため、JWC_TEMP.TXTを空にしました。\n"
-    u"円は作図されません。";
+inline constexpr std::u16string_view kWriteFailedEmptied = u"JWC_TEMP.TXTに書き込めませんでした。\n"
+                                                           u"（ディスクの空き不足など）\n"
+                                                           u"削除も出来なかったため、\n"
+                                                           u"JWC_TEMP.TXTを空にしました。\n"
+                                                           u"円は作図されません。";
 // It could not even be opened for writing: it holds what the host wrote.
-inline constexpr std::u16string_view kWriteFailedKept =
-    u"JWC_TEMP.TXTに書き込めませんでした（ディスクの空き不足など）。\n"
-    u"JWC_TEMP.TXTは元のままです。\n"
-    u"円は作図されません。";
+inline constexpr std::u16string_view kWriteFailedKept = u"JWC_TEMP.TXTに書き込めませんでした。\n"
+                                                        u"（ディスクの空き不足など）\n"
+                                                        u"JWC_TEMP.TXTは元のままです。\n"
+                                                        u"円は作図されません。";
 
 // The controls' texts, named after their controls; "&" marks the access key.
 inline constexpr std::u16string_view kButton1 = u"ＯＫ (&Y)";
