@@ -30,13 +30,15 @@ std::string InCodePage(UINT cp, std::u16string_view text) {
   if (text.empty()) return {};
   const wchar_t* wide = reinterpret_cast<const wchar_t*>(text.data());
   const int len = static_cast<int>(text.size());
-  // A character the code page lacks becomes "?"; the UTF code pages take no
-  // replacement character of their own (and lack none).
-  const char* replacement = (cp == CP_UTF8 || cp == CP_UTF7) ? nullptr : "?";
-  const int n = ::WideCharToMultiByte(cp, 0, wide, len, nullptr, 0, replacement, nullptr);
+  // A character the code page lacks becomes "?", not a look-alike ("é" is not
+  // "e"); the UTF code pages take neither flag nor replacement (and lack none).
+  const bool utf = cp == CP_UTF8 || cp == CP_UTF7;
+  const DWORD flags = utf ? 0 : WC_NO_BEST_FIT_CHARS;
+  const char* replacement = utf ? nullptr : "?";
+  const int n = ::WideCharToMultiByte(cp, flags, wide, len, nullptr, 0, replacement, nullptr);
   if (n <= 0) return {};
   std::string bytes(static_cast<size_t>(n), '\0');
-  if (::WideCharToMultiByte(cp, 0, wide, len, bytes.data(), n, replacement, nullptr) != n)
+  if (::WideCharToMultiByte(cp, flags, wide, len, bytes.data(), n, replacement, nullptr) != n)
     return {};
   return bytes;
 }

@@ -108,6 +108,13 @@ for example in JWC_TEMP.TXT cp932/JWC_TEMP.TXT scaled-1to100/JWC_TEMP.TXT; do
     fail "jwcview.exe draws examples/$example otherwise than jwcview: $(python3 "$SRC/tests/package/same_numbers.py" "$dir/linux.svg" "$dir/絵.svg")"
 done
 
+# Their messages are in the console's code page (932): a Japanese name reads right.
+rc=0
+(cd "$WORK/図面" && wine_run "$PKG/bin/jwcdump.exe" 回答) >/dev/null 2>"$WORK/folder.log" || rc=$?
+[ "$rc" = 1 ] || fail "jwcdump.exe on a folder exited $rc, not 1"
+[ "$(iconv -f CP932 -t UTF-8 "$WORK/folder.log" | tr -d '\r')" = "jwcdump: 回答 is a folder, not a file" ] ||
+  fail "jwcdump.exe on a folder said: $(cat "$WORK/folder.log")"
+
 # The quick start, word for word, from a folder with a Japanese name and a blank.
 QS="$WORK/クイック スタート"
 mkdir -p "$QS"
@@ -172,6 +179,12 @@ message=$(iconv -f CP932 -t UTF-8 "$WORK/missing.log" | tr -d '\r') ||
   fail "the message on a missing file is not in code page 932: $(cat "$WORK/missing.log")"
 grep -qF "raise_texts: cannot read $missing" <<<"$message" ||
   fail "the message on a missing file reads '$message'"
+# On a console (Wine's, on a terminal) it reads right too: the tool writes it
+# through the console's UTF-16 interface, not as bytes of some code page.
+term=$(cd "$QS/図面 フォルダ" &&
+  script -qc 'wine raise_texts.exe 2 "Z:\無い 図面\JWC_TEMP.TXT"' /dev/null </dev/null | tr -d '\r') || true
+grep -qF 'raise_texts: cannot read Z:\無い 図面\JWC_TEMP.TXT' <<<"$term" ||
+  fail "the message on a console reads '$term'"
 
 # Each tool built from the zip answers as its Linux build does, in both encodings.
 for example in JWC_TEMP.TXT cp932/JWC_TEMP.TXT; do

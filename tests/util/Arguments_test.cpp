@@ -24,17 +24,6 @@ constexpr const char* kChild = "JWW_ARGUMENTS_CHILD";
 // ANSI argv of a Windows program would turn it into "?".
 const std::u16string kArgument = u"Z:\\図面 フォルダ\\café\\JWC_TEMP.TXT";
 
-void SetChildMark(bool on) {
-#ifdef _WIN32
-  _putenv_s(kChild, on ? "1" : "");
-#else
-  if (on)
-    setenv(kChild, "1", 1);
-  else
-    unsetenv(kChild);
-#endif
-}
-
 int g_argc = 0;
 char** g_argv = nullptr;
 
@@ -52,7 +41,7 @@ TEST(ProgramArgs, AnArgumentOutsideTheAnsiCodePageArrivesWhole) {
   std::u16string command = u"\"" + self + u"\" --gtest_filter=" +
                            u"ProgramArgs.AnArgumentOutsideTheAnsiCodePageArrivesWhole \"" +
                            kArgument + u"\"";
-  SetChildMark(true);
+  TestFiles::SetEnvMark(kChild, true);
 #ifdef _WIN32
   // (cmd /c, which runs the command, drops an outer pair of quotes.)
   command = u"\"" + command + u"\"";
@@ -60,7 +49,7 @@ TEST(ProgramArgs, AnArgumentOutsideTheAnsiCodePageArrivesWhole) {
 #else
   const int rc = std::system(MyFunc::Utf16ToUtf8(command).c_str());
 #endif
-  SetChildMark(false);
+  TestFiles::SetEnvMark(kChild, false);
   EXPECT_EQ(rc, 0) << MyFunc::Utf16ToUtf8(command);
 }
 

@@ -21,8 +21,9 @@ TEST(CurrentFolder, IsTheFolderTheProgramRunsInWithItsSeparator) {
   ASSERT_FALSE(here.empty());
   const char16_t last = here.back();
   EXPECT_TRUE(last == u'/' || last == u'\\') << "the folder ends with a separator";
-  EXPECT_TRUE(fs::equivalent(fs::path(here), folder));
-  EXPECT_EQ(fs::path(here.substr(0, here.size() - 1)).filename().u16string(), u"図面 フォルダ");
+  const fs::path without(here.substr(0, here.size() - 1));
+  EXPECT_TRUE(fs::equivalent(without, folder)) << without << " is not " << folder;
+  EXPECT_EQ(without.filename().u16string(), u"図面 フォルダ");
 }
 
 #ifndef _WIN32
