@@ -9,8 +9,9 @@
 # a Japanese folder. The quick start's commands run word for word, from a folder
 # with a Japanese name and a blank, and the tool it builds answers through the
 # sample batch file (cmd /c) as its Linux build does, also on a Japanese path
-# given as the batch file's argument; recolour builds the same way; each answers
-# under Wine as its Linux build does, in both encodings.
+# given as the batch file's argument; recolour builds without the toolchain file
+# and without -static and still needs no DLL beside it; each answers under Wine
+# as its Linux build does, in both encodings.
 # Usage: release_win64_library.sh MINGW_BUILD_DIR NATIVE_BUILD_DIR
 #   (NATIVE_BUILD_DIR: a built default preset, whose programs are the reference)
 set -euo pipefail
@@ -138,9 +139,11 @@ build_linux() { # build-folder source-folder
 }
 build_linux linux-examples docs/examples
 build_linux linux-recolour examples/recolour
-# recolour from the zip, configured as the quick start says.
-cmake -S "$PKG/$D/examples/recolour" -B "$QS/build-recolour" -G Ninja \
-  --toolchain "$PKG/mingw-w64-toolchain.cmake" >"$WORK/recolour-windows.log" 2>&1 &&
+# recolour from the zip without the toolchain file and without -static, as on
+# a MinGW-w64 that needs none: the package alone links it statically.
+cmake -S "$PKG/$D/examples/recolour" -B "$QS/build-recolour" -G Ninja -DCMAKE_SYSTEM_NAME=Windows \
+  -DCMAKE_CXX_COMPILER=x86_64-w64-mingw32-g++-posix -DCMAKE_PREFIX_PATH="$PKG" \
+  >"$WORK/recolour-windows.log" 2>&1 &&
   cmake --build "$QS/build-recolour" >>"$WORK/recolour-windows.log" 2>&1 ||
   { cat "$WORK/recolour-windows.log" >&2; fail "recolour does not build against the unpacked zip"; }
 only_system_dlls "$QS/build-recolour/recolour.exe"
