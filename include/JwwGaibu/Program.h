@@ -54,7 +54,7 @@ namespace JwwGaibu {
 // starts, wherever its program lies. Empty when the current folder cannot be
 // told; reading an empty name leaves the model empty (TOpenResult::Missing).
 // TempFilePath() is the other place, beside the running program, for a tool that
-// is specified to look there.
+// has always looked there (mojicircle).
 std::u16string TempFilePathHere();
 
 } // namespace JwwGaibu
