@@ -251,11 +251,13 @@ struct TEntOverrides {
   int32_t SolidRGB = 0;
 };
 
-// The exchange file beside the running program, where the host writes it before it
-// starts a tool: the program's folder + "JWC_TEMP.TXT", on Windows and on POSIX
-// systems alike. Empty when the system cannot tell the program's folder; reading an
-// empty name leaves the model empty.
-//   jg.OpenTempFile(JwwGaibu::TempFilePath());
+// The exchange file beside the running program: the program's folder +
+// "JWC_TEMP.TXT", on Windows and on POSIX systems alike. The host writes it into the
+// folder its batch file runs in, so this is the file only for a program that lies
+// there (mojicircle beside its batch file with REM #cd); a tool that may lie
+// elsewhere reads TempFilePathHere() (<JwwGaibu/Program.h>). Empty when the system
+// cannot tell the program's folder; reading an empty name leaves the model empty.
+//   jg.Open(JwwGaibu::TempFilePath());
 std::u16string TempFilePath();
 
 // The box of a text record, as the circle tool finds the centre of a text: it starts

@@ -46,7 +46,7 @@ int main(int argc, char** rawArgv) {
     return 2;
   }
   if (const char* what = JwcTools::NotAFile(argv[1])) {
-    std::fprintf(stderr, "jwcdump: %s is %s, not a file\n", argv[1], what);
+    JwcTools::PrintError("jwcdump: %s is %s, not a file\n", argv[1], what);
     return 1;
   }
   try {

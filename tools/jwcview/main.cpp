@@ -49,7 +49,7 @@ struct TArgs {
 };
 
 int Usage(const std::string& message) {
-  std::fprintf(stderr, "jwcview: %s\n%s", message.c_str(), kUsage);
+  JwcTools::PrintError("jwcview: %s\n%s", message.c_str(), kUsage);
   return 2;
 }
 
@@ -112,15 +112,15 @@ std::string Parse(int argc, const char* const* argv, TArgs& a) {
 // Reads path into jg; false (with a message) when it cannot be read as a file.
 bool Read(const std::string& path, JwwGaibu::TJGdata& jg) {
   if (const char* what = JwcTools::NotAFile(path)) {
-    std::fprintf(stderr, "jwcview: cannot read %s: it is %s, not a file\n", path.c_str(), what);
+    JwcTools::PrintError("jwcview: cannot read %s: it is %s, not a file\n", path.c_str(), what);
     return false;
   }
   FILE* f = JwcTools::OpenFile(path, "rb");
   const int error = errno;
   if (!f || !MyFunc::FileExistsSafe(MyFunc::Utf8ToUtf16(path))) {
     if (f) std::fclose(f);
-    std::fprintf(stderr, "jwcview: cannot read %s: %s\n", path.c_str(),
-                 f ? "not a file" : std::strerror(error));
+    JwcTools::PrintError("jwcview: cannot read %s: %s\n", path.c_str(),
+                         f ? "not a file" : std::strerror(error));
     return false;
   }
   std::fclose(f);
@@ -132,13 +132,13 @@ bool Write(const std::string& path, const std::string& svg) {
   const bool toStdout = path == "-";
   FILE* f = toStdout ? stdout : JwcTools::OpenFile(path, "wb");
   if (!f) {
-    std::fprintf(stderr, "jwcview: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+    JwcTools::PrintError("jwcview: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
     return false;
   }
   bool ok = std::fwrite(svg.data(), 1, svg.size(), f) == svg.size();
   ok = (toStdout ? std::fflush(f) == 0 : std::fclose(f) == 0) && ok;
   if (!ok) {
-    std::fprintf(stderr, "jwcview: cannot write %s\n", path.c_str());
+    JwcTools::PrintError("jwcview: cannot write %s\n", path.c_str());
     if (!toStdout) MyFunc::DeleteFileSafe(MyFunc::Utf8ToUtf16(path));
   }
   return ok;
@@ -182,10 +182,10 @@ int main(int argc, char** rawArgv) {
     const Draw::TRenderStats stats =
         Draw::RenderSvg(selection, commands ? &*commands : nullptr, options, svg);
     if (stats.skipped > 0)
-      std::fprintf(stderr,
-                   "jwcview: %lld entities not drawn (a coordinate not finite or beyond 1e15, "
-                   "or nothing to draw: zero length, radius or size)\n",
-                   static_cast<long long>(stats.skipped));
+      JwcTools::PrintError(
+          "jwcview: %lld entities not drawn (a coordinate not finite or beyond 1e15, "
+          "or nothing to draw: zero length, radius or size)\n",
+          static_cast<long long>(stats.skipped));
     if (!Write(*a.output, svg)) return 1;
     return readable ? 0 : 1;
   } catch (...) {
