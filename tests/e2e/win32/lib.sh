@@ -165,7 +165,14 @@ e2e_wait_exit() {
 # program crashes.
 e2e_check_crash() {
   if grep -qi 'unhandled' "$E2E_LOGS/wine.log" 2>/dev/null; then
-    sed -n '1,12p' "$E2E_LOGS/wine.log" >&2
+    # Wine's debugger writes the registers, the stack and the modules after the
+    # first line: give it a moment, then show where the fault was.
+    local i
+    for i in $(seq 50); do
+      grep -q 'Modules:' "$E2E_LOGS/wine.log" 2>/dev/null && break
+      sleep 0.1
+    done
+    sed -n '1,80p' "$E2E_LOGS/wine.log" >&2
     fail "Wine reported a crash of the program"
   fi
 }
