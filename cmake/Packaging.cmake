@@ -16,7 +16,8 @@ if(WIN32)
   configure_file(${PROJECT_SOURCE_DIR}/mojicircle/win32/README-ja.txt.in
                  ${PROJECT_BINARY_DIR}/release/README.txt @ONLY NEWLINE_STYLE CRLF)
   install(TARGETS mojicircle RUNTIME DESTINATION . COMPONENT draftsman)
-  install(FILES ${PROJECT_BINARY_DIR}/release/README.txt DESTINATION . COMPONENT draftsman)
+  install(FILES ${PROJECT_BINARY_DIR}/release/README.txt
+                ${PROJECT_SOURCE_DIR}/mojicircle/win32/mojicircle.bat DESTINATION . COMPONENT draftsman)
   foreach(program IN ITEMS jwcdump jwcview)
     if(TARGET ${program})
       install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT library)

@@ -19,8 +19,18 @@ WORK="$BUILD/release-check"
 rm -rf "$WORK" && mkdir -p "$WORK"
 (cd "$WORK" && cmake -E tar xf "$BUILD/$NAME.zip")
 found=$(cd "$WORK" && find . -type f | sort | tr '\n' ' ')
-[ "$found" = "./README.txt ./mojicircle.exe " ] ||
-  fail "the zip holds '$found', expected README.txt and mojicircle.exe"
+[ "$found" = "./README.txt ./mojicircle.bat ./mojicircle.exe " ] ||
+  fail "the zip holds '$found', expected README.txt, mojicircle.bat and mojicircle.exe"
+
+# The batch file the host starts the program from: code page 932, CR LF, the
+# description first, then the directives (the file beside it, lengths in paper
+# millimetres), then the program.
+BAT="$WORK/mojicircle.bat"
+bat=$(iconv -f CP932 -t UTF-8 "$BAT") || fail "mojicircle.bat is not code page 932"
+[ "$(grep -c $'\r$' "$BAT")" -eq "$(tr -cd '\n' <"$BAT" | wc -c)" ] || fail "mojicircle.bat has lines without CR LF"
+[ "$(printf '%s\n' "$bat" | tr -d '\r' | sed 1d)" = "$(printf 'REM #jww\nREM #cd\nREM #bz\nREM #e\nmojicircle.exe')" ] ||
+  fail "mojicircle.bat's lines after its description are not the directives and the program"
+case "$(printf '%s\n' "$bat" | head -n1)" in "REM "*mojicircle*) ;; *) fail "mojicircle.bat does not begin with its description" ;; esac
 
 TEXT="$WORK/README.txt"
 [ "$(head -c 3 "$TEXT" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "README.txt has no byte-order mark"
