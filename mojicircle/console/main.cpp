@@ -58,6 +58,25 @@ void ReportSettings(const TForm1& form, int& status) {
   if (status == kExitDone) status = kExitSettingsWrite;
 }
 
+// What became of the exchange file that could not be written, in words.
+std::u16string NotWritten(const TForm1& form) {
+  const std::u16string exchange = form.ExchangeFile();
+  const std::u16string head = u"could not write " + exchange + u" (no circles reach the host)";
+  // Moved or removed while the dialog was open: nothing of ours was there to remove.
+  if (MyFunc::PathKind(AppPath) != MyFunc::TPathKind::Folder)
+    return head + u": its folder " + AppPath +
+           u" is no longer there (moved or removed during the run); nothing was written or "
+           u"removed, the settings file neither";
+  if (form.Report.exchange != JwwGaibu::TSaveResult::FailedKept)
+    return head + u"; it was removed, so that the host does not draw an answer that stopped "
+                  u"part-way";
+  const MyFunc::TPathKind kind = MyFunc::PathKind(exchange);
+  if (kind != MyFunc::TPathKind::File)
+    return head + u": it is " + Utf8ToUtf16(MyFunc::PathKindWords(kind)) + u" now, left as it is";
+  return head + (Emptied(exchange) ? u", nor remove it; it was emptied, so the host draws nothing"
+                                   : u", nor remove it: the host will read what it holds");
+}
+
 // After a confirmed close: the closing line on stdout, or what could not be
 // written on stderr; returns the exit status.
 int ReportRun(const TForm1& form) {
@@ -66,15 +85,9 @@ int ReportRun(const TForm1& form) {
   int status = kExitDone;
   const bool written = r.exchange == JwwGaibu::TSaveResult::Written;
   if (!written) {
-    Error(u"could not write " + exchange +
-          (r.exchange != JwwGaibu::TSaveResult::FailedKept
-               ? u" (no circles reach the host); it was removed, so that the host does not "
-                 u"draw an answer that stopped part-way"
-           : Emptied(exchange) ? u" (no circles reach the host), nor remove it; it was emptied, "
-                                 u"so the host draws nothing"
-                               : u" (no circles reach the host), nor remove it: the host will "
-                                 u"read what it holds"));
+    Error(NotWritten(form));
     status = kExitExchangeWrite;
+    if (MyFunc::PathKind(AppPath) != MyFunc::TPathKind::Folder) return status; // said above
   }
   ReportSettings(form, status);
   if (written) {
