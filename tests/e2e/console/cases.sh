@@ -328,16 +328,25 @@ in_place_full_disk)
 
 temporary_files)
   # Temporary files that killed runs left beside both files are removed by the
-  # next run once their process is gone; one of a live process stays.
-  d=$(fresh temps basic)
+  # next start once their process is gone, whether it writes (OK) or not (Cancel,
+  # or only the state printed); one of a live process stays.
   dead=$(sh -c 'echo $$')
-  for name in "JWC_TEMP.TXT.jwwtmp-$dead-0" "mojicircle.dat.jwwtmp-$dead-3" "JWC_TEMP.TXT.jwwtmp-$$-0"; do
-    printf 'part of a file' >"$d/$name"
+  for how in --ok --cancel ""; do
+    d=$(fresh "temps$how" basic)
+    for name in "JWC_TEMP.TXT.jwwtmp-$dead-0" "mojicircle.dat.jwwtmp-$dead-3" "JWC_TEMP.TXT.jwwtmp-$$-0"; do
+      printf 'part of a file' >"$d/$name"
+    done
+    run "$d" $how
+    [ $rc -eq 0 ] || fail "exit $rc with '$how': $err"
+    if [ "$how" = --ok ]; then
+      [ "$(ls "$d")" = "$(printf 'JWC_TEMP.TXT\nJWC_TEMP.TXT.jwwtmp-%s-0\nmojicircle.dat' $$)" ] ||
+        fail "left with '$how': $(ls "$d")"
+    else
+      [ "$(ls "$d")" = "$(printf 'JWC_TEMP.TXT\nJWC_TEMP.TXT.jwwtmp-%s-0' $$)" ] ||
+        fail "left with '$how': $(ls "$d")"
+      same_file "$d/JWC_TEMP.TXT" "$fixtures/basic/JWC_TEMP.TXT"
+    fi
   done
-  run "$d" --ok
-  [ $rc -eq 0 ] || fail "exit $rc: $err"
-  [ "$(ls "$d")" = "$(printf 'JWC_TEMP.TXT\nJWC_TEMP.TXT.jwwtmp-%s-0\nmojicircle.dat' $$)" ] ||
-    fail "left: $(ls "$d")"
   ;;
 
 not_a_file)
