@@ -54,7 +54,7 @@ const char kUsage[] =
     "  0  done: the circles were written, or the dialog was cancelled, or its\n"
     "     state or the preview was printed\n"
     "  1  OK with the fixed radius but no radius above 0: nothing written;\n"
-    "     or the preview picture could not be written\n"
+    "     or the preview picture could not be written whole (a full disk)\n"
     "  2  usage error (unknown flag, index outside its list, malformed number,\n"
     "     no such folder): nothing read or written\n"
     "  3  no JWC_TEMP.TXT in the folder, or something that is not a file of\n"

@@ -57,33 +57,9 @@ cannot_run() {
   exit 77
 }
 
-# Runs a command as a user without privileges: root reads files without read
-# permission and writes into folders without write permission, so as root the
-# command runs as nobody. Call need_unprivileged first.
-unprivileged() {
-  if [ "$(id -u)" -ne 0 ]; then
-    "$@"
-  elif command -v runuser >/dev/null; then
-    runuser -u nobody -- "$@"
-  else
-    setpriv --reuid=nobody --regid=nogroup --clear-groups -- "$@"
-  fi
-}
-need_unprivileged() {
-  if [ "$(id -u)" -eq 0 ] && ! command -v runuser >/dev/null && ! command -v setpriv >/dev/null; then
-    cannot_run "root, and neither runuser nor setpriv to become nobody"
-  fi
-  chmod 755 "$scratch"
-  # A build folder that nobody cannot reach (under root's home, say) holds a
-  # program nobody cannot start: a copy in the scratch folder is the same program.
-  if ! unprivileged "$bin" --version >/dev/null 2>&1; then
-    mkdir -m 755 "$scratch/.program"
-    cp "$bin" "$scratch/.program/mojicircle"
-    chmod 755 "$scratch/.program/mojicircle"
-    bin="$scratch/.program/mojicircle"
-  fi
-  unprivileged "$bin" --version >/dev/null 2>&1 || cannot_run "the program cannot run as nobody: $bin"
-}
+# unprivileged, need_unprivileged, full_device, small_disk.
+# shellcheck source=../faults.sh
+. "$(dirname "$0")/../faults.sh"
 
 # The bytes of a file, for a comparison after it could not be read.
 same_file() { cmp -s "$1" "$2" || fail "$1 changed: $(od -c "$1" | head -5)"; }
@@ -234,7 +210,7 @@ unreadable_exchange_file)
   # that user may write (so that nothing but the tool keeps the file as it is):
   # the dialog says the file could not be read, OK leaves it byte for byte (the
   # host then draws nothing), the exit status says so. UTF-8 and code page 932.
-  need_unprivileged
+  need_unprivileged bin
   for fixture in basic scale100; do
     d="$scratch/locked-$fixture"
     mkdir -p "$d"
@@ -304,7 +280,7 @@ in_place_full_disk)
   # which cannot be deleted either, is left empty, never holding part of the
   # commands. Run by a user without privileges, for whom the folder's rights hold.
   [ "$(id -u)" -eq 0 ] || cannot_run "mounting a small disk needs root"
-  need_unprivileged
+  need_unprivileged bin
   disk="$scratch/disk"
   mkdir -p "$disk"
   mount -t tmpfs -o size=256k,mode=0755 tmpfs "$disk" || cannot_run "cannot mount a tmpfs"
