@@ -67,7 +67,15 @@ const char kUsage[] =
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Built in one string: GCC 12 warns (-Wrestrict, wrongly) about "\"" + s + "\"" at -O3.
+std::string Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '"';
+  quoted += text;
+  quoted += '"';
+  return quoted;
+}
 
 bool ParseIndex(std::string_view text, int32_t& value) {
   const char* end = text.data() + text.size();
