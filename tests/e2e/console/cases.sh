@@ -325,6 +325,39 @@ temporary_files)
   done
   ;;
 
+answer_reaches_the_disk)
+  # A power loss cannot be made here; the order of the system calls that guards
+  # against it can be watched (strace): the answer's bytes are sent to the disk
+  # before the temporary file takes the exchange file's name, and the folder
+  # after the rename; the settings file likewise. Written in place (a folder that
+  # takes no new file, as nobody), the bytes reach the disk before the file is
+  # closed and the run reports success.
+  command -v strace >/dev/null || cannot_run "strace is not installed"
+  command -v python3 >/dev/null || cannot_run "python3 is not installed"
+  calls=openat,open,write,fsync,fdatasync,close,rename,renameat,renameat2
+  d=$(fresh durable basic)
+  strace -f -qq -e trace=$calls -o "$scratch/trace" "$bin" --dir "$d" --ok </dev/null >/dev/null 2>&1 ||
+    fail "exit $? under strace"
+  for target in JWC_TEMP.TXT mojicircle.dat; do
+    python3 "$(dirname "$0")/syscall_order.py" "$scratch/trace" "$d/$target" replaced || fail "$target"
+  done
+  need_unprivileged bin
+  d="$scratch/in-place"
+  mkdir "$d"
+  cp "$fixtures/basic/JWC_TEMP.TXT" "$d/"
+  [ "$(id -u)" -ne 0 ] || chown nobody "$d/JWC_TEMP.TXT"
+  chmod 555 "$d"
+  strace -f -qq -e trace=$calls -o "$scratch/trace" \
+    bash -c '. "$1"; shift; unprivileged "$@"' _ "$(dirname "$0")/../faults.sh" \
+    "$bin" --dir "$d" --ok </dev/null >/dev/null 2>"$scratch/.err"
+  rc=$?
+  chmod 755 "$d"
+  # The settings file cannot be made there (exit 5); the answer is written.
+  [ $rc -eq 5 ] || fail "exit $rc in place: $(cat "$scratch/.err")"
+  python3 "$(dirname "$0")/syscall_order.py" "$scratch/trace" "$d/JWC_TEMP.TXT" in-place ||
+    fail "in place"
+  ;;
+
 not_a_file)
   # jwcview and jwcdump refuse a FIFO, a folder or a device with a message and a
   # non-zero exit, at once (a regression that waits is stopped by the timeout).
