@@ -335,6 +335,8 @@ answer_reaches_the_disk)
   command -v strace >/dev/null || cannot_run "strace is not installed"
   command -v python3 >/dev/null || cannot_run "python3 is not installed"
   calls=openat,open,write,fsync,fdatasync,close,rename,renameat,renameat2
+  # LeakSanitizer cannot work under ptrace: off for these runs of a sanitizer build.
+  export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
   d=$(fresh durable basic)
   strace -f -qq -e trace=$calls -o "$scratch/trace" "$bin" --dir "$d" --ok </dev/null >/dev/null 2>&1 ||
     fail "exit $? under strace"
