@@ -139,14 +139,14 @@ int main(int argc, char** argv) {
     jg.OpenTempFile(file);
   });
   std::string svg;
-  JwcView::TRenderStats stats;
+  Draw::TRenderStats stats;
   // The first picture into a fresh buffer, whose pages the system still has to
   // hand over; the best of three then reuses that buffer.
   const double cold = Best([&] {
     std::string fresh;
-    JwcView::RenderSvg(jg, nullptr, {}, fresh);
+    Draw::RenderSvg(jg, nullptr, {}, fresh);
   });
-  const double draw = Best([&] { stats = JwcView::RenderSvg(jg, nullptr, {}, svg); });
+  const double draw = Best([&] { stats = Draw::RenderSvg(jg, nullptr, {}, svg); });
   std::printf("entities %d (drawn %lld, skipped %lld)\n", jg.EntN,
               static_cast<long long>(stats.drawn), static_cast<long long>(stats.skipped));
   std::printf("OpenTempFile %.3f s, RenderSvg %.3f s (CPU): ratio %.2f (goal at most 2)\n", read,
@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
     JwwGaibu::TJGdata quarter;
     quarter.OpenTempFile(MyFunc::Utf8ToUtf16(path + ".quarter"));
     std::string small;
-    JwcView::RenderSvg(quarter, nullptr, {}, small);
+    Draw::RenderSvg(quarter, nullptr, {}, small);
     std::printf("a quarter of the entities: %.1f bytes per entity\n",
                 static_cast<double>(small.size()) / quarter.EntN);
     std::remove(path.c_str());

@@ -7,7 +7,7 @@
 
 #include <JwwGaibu/JwwGaibu.h>
 
-namespace JwcView {
+namespace Draw {
 
 // "#rrggbb" of a display colour value (red + green * 256 + blue * 65536); bits
 // above the 24 are ignored.
@@ -21,8 +21,10 @@ int32_t EntityColour(const JwwGaibu::TJGdata& jg, int32_t col);
 // any other number is a colour of the table.
 int32_t SolidColour(const JwwGaibu::TJGdata& jg, int32_t col, int32_t color);
 
-// The dash pattern of a line type in screen pixels ("6 3"), empty for a solid
-// line. Types 2 to 9 are the host's dotted and chain lines; others draw solid.
+// The dash pattern of a line type in screen pixels ("6 3": dash, gap, ...), empty
+// for a solid line. Types 2 to 9 are the host's dotted and chain lines, 11 to 15
+// its random lines, 16 to 19 its double-length types, 31 to 62 the SXF types 1 to
+// 32 (see DashPattern); every other number draws solid.
 std::string_view DashPattern(int32_t ltp);
 
-} // namespace JwcView
+} // namespace Draw

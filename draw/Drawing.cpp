@@ -22,7 +22,7 @@
 #include "SvgOut.h"
 #include "TextCells.h"
 
-namespace JwcView {
+namespace Draw {
 
 using namespace JwwGaibu;
 
@@ -102,7 +102,9 @@ struct TLabel {
   double x = 0, y = 0; // the anchor, in the picture's axes
   int32_t rgb = 0;
   bool overlay = false;
-  const std::u16string* name = nullptr;
+  // A copy: the entity drawn may be a copy of the record in other units, gone
+  // when the labels are written.
+  std::u16string name;
 };
 
 class TPainter {
@@ -114,6 +116,8 @@ public:
   TFonts fonts;
   std::vector<TLabel> labels;
   std::vector<double> widths; // line widths in units: class "w<index>"
+  bool dashUsed[63] = {};     // line types drawn with a pattern: class "t<type>"
+  bool blockUsed = false;     // the symbol of a block is needed
   bool markerUsed[kMarkerCodeMax - kMarkerCodeMin + 1] = {};
 
   // Draws every entity of jg into o; overlay: in the colour of the group around
@@ -133,19 +137,22 @@ private:
   TSvgOut* o_ = nullptr;
   const TJGdata* jg_ = nullptr;
   bool overlay_ = false;
-  std::vector<TTextCell> cells_;
+  std::vector<MyFunc::TTextCell> cells_;
   std::unordered_map<double, int> widthIndex_;
-  double unit_[16] = {};  // the model's lengths to the picture's, by layer group
-  double paper_[16] = {}; // 1/100 mm of paper in the picture's units, by layer group
+  // The picture's units: paper millimetres times ref_, the scale of the
+  // selection's current layer group (1 when the selection is in paper millimetres).
+  double ref_ = 1;
+  double unit_[16] = {}; // the model's lengths to the picture's, by layer group
+  double unitOther_ = 1; // the same for a layer group outside 0..15
+  double halfWidth_ = 0; // half the width of the line being drawn, in units
 
+  // The scale of layer group g; a group outside 0..15 is taken at the picture's.
   double Scale(int32_t g) const {
-    if (g < 0 || g > 15) return 1;
+    if (g < 0 || g > 15) return ref_;
     const double s = sel_.LGrpScale[g];
     return Fine(s) && s > 0 ? s : 1;
   }
-  double Unit(int32_t g) const { return g < 0 || g > 15 ? 1 : unit_[g]; }
-  // The scale the host draws a text of layer group g with.
-  double TextScale(int32_t g) const { return sel_.Zusun ? 1 : Scale(g); }
+  double Unit(int32_t g) const { return g < 0 || g > 15 ? unitOther_ : unit_[g]; }
 
   void Take(double x, double y) { box_.Take(x, -y); }
   void Pt(double x, double y) { *o_ << x << ',' << -y; }
@@ -160,23 +167,44 @@ private:
     *o_ << '"';
   }
   void Stroke(int32_t col) { Colour("stroke", EntityColour(*jg_, col)); }
-  // The class of a line: its line type's dashes and its width.
+  // The class of a line: its line type's dashes and its width (which Widen
+  // found before).
   void Class(const TJwwEntAttr& att) {
     const bool dashed = !DashPattern(att.Ltp).empty();
-    const int w = WidthClass(att);
+    const int w = widthClass_;
     if (!dashed && w < 0) return;
     *o_ << " class=\"";
-    if (dashed) *o_ << 't' << static_cast<char>('0' + att.Ltp);
+    if (dashed) {
+      *o_ << 't' << att.Ltp;
+      dashUsed[static_cast<size_t>(att.Ltp)] = true; // a pattern is for 2..62 only
+    }
     if (w >= 0) {
       if (dashed) *o_ << ' ';
       *o_ << 'w' << w;
     }
     *o_ << '"';
   }
+  // The width class of a line about to be drawn, and half its width in units, by
+  // which its box grows (a width in pixels is kept room for in the picture's
+  // margin, see RenderSvg).
+  int widthClass_ = -1;
+  void Widen(const TJwwEntAttr& att) {
+    widthClass_ = WidthClass(att);
+    halfWidth_ = widthClass_ < 0 ? 0 : widths[static_cast<size_t>(widthClass_)] / 2;
+  }
+  // A point of a line: with half its width round it.
+  void TakeWide(double x, double y) {
+    if (halfWidth_ > 0) {
+      Take(x - halfWidth_, y - halfWidth_);
+      Take(x + halfWidth_, y + halfWidth_);
+    } else {
+      Take(x, y);
+    }
+  }
   int WidthClass(const TJwwEntAttr& att) {
     if (att.Wid <= 0) return -1;
-    const double per = att.LGrp < 0 || att.LGrp > 15 ? 0.01 : paper_[att.LGrp];
-    const double v = att.Wid * per;
+    // A width is in 1/100 mm of paper.
+    const double v = att.Wid * ref_ / 100;
     if (!Fine(v)) return -1;
     const auto [it, added] = widthIndex_.try_emplace(v, static_cast<int>(widths.size()));
     if (added) widths.push_back(v);
@@ -245,12 +273,14 @@ void TPainter::Draw(const TJGdata& jg, TSvgOut& o, bool overlay) {
   o_ = &o;
   jg_ = &jg;
   overlay_ = overlay;
-  for (int32_t g = 0; g < 16; ++g) {
-    const double s = Scale(g);
-    // Paper millimetres are the drawing's units divided by the scale.
-    unit_[g] = jg.Zusun == sel_.Zusun ? 1 : jg.Zusun ? s : 1 / s;
-    paper_[g] = (sel_.Zusun ? 1 : s) / 100;
-  }
+  // Without "bz" the host writes the lengths of each layer group in that group's
+  // units: paper millimetres times its scale. Every entity goes to paper
+  // millimetres by its own group's scale, and from there to the picture's units,
+  // so that groups of different scales lie where the host draws them.
+  ref_ = 1;
+  if (!sel_.Zusun) ref_ = Scale(sel_.CurLGrp);
+  for (int32_t g = 0; g < 16; ++g) unit_[g] = jg.Zusun ? ref_ : ref_ / Scale(g);
+  unitOther_ = jg.Zusun ? ref_ : 1;
   jg.VisitEnts([this](const auto& e) {
     const double f = Unit(e.att.LGrp);
     if (f == 1) {
@@ -266,8 +296,9 @@ void TPainter::Draw(const TJGdata& jg, TSvgOut& o, bool overlay) {
 bool TPainter::Ent(const TJwwEntLine& e) {
   if (!Fine(e.x1, e.y1, e.x2, e.y2)) return Skip();
   if (std::fabs(e.x1 - e.x2) <= kTiny && std::fabs(e.y1 - e.y2) <= kTiny) return Skip();
-  Take(e.x1, e.y1);
-  Take(e.x2, e.y2);
+  Widen(e.att);
+  TakeWide(e.x1, e.y1);
+  TakeWide(e.x2, e.y2);
   *o_ << "<path";
   Class(e.att);
   Stroke(e.att.Col);
@@ -281,8 +312,9 @@ bool TPainter::Ent(const TJwwEntLine& e) {
 
 bool TPainter::Ent(const TJwwEntCircle& e) {
   if (!Fine(e.cx, e.cy, e.cr) || e.cr <= kTiny) return Skip();
-  Take(e.cx - e.cr, e.cy - e.cr);
-  Take(e.cx + e.cr, e.cy + e.cr);
+  Widen(e.att);
+  TakeWide(e.cx - e.cr, e.cy - e.cr);
+  TakeWide(e.cx + e.cr, e.cy + e.cr);
   *o_ << "<circle";
   Class(e.att);
   Stroke(e.att.Col);
@@ -323,8 +355,9 @@ bool TPainter::Ent(const TJwwEntArc& e) {
   const double sweep = ArcSweep(e.sa, e.ea);
   double ax0 = std::numeric_limits<double>::infinity(), ay0 = ax0, ax1 = -ax0, ay1 = -ax0;
   ArcExtent(el, e.sa, sweep, ax0, ay0, ax1, ay1);
-  Take(ax0, ay0);
-  Take(ax1, ay1);
+  Widen(e.att);
+  TakeWide(ax0, ay0);
+  TakeWide(ax1, ay1);
   *o_ << "<path";
   Class(e.att);
   Stroke(e.att.Col);
@@ -335,7 +368,8 @@ bool TPainter::Ent(const TJwwEntArc& e) {
 }
 
 bool TPainter::Ent(const TJwwEntText& e) {
-  const double s = TextScale(e.att.LGrp);
+  // The character sizes are paper millimetres.
+  const double s = ref_;
   if (!Fine(e.x1, e.y1, e.x2, e.y2, e.mw, e.mh, e.md)) return Skip();
   if (e.st.empty() || e.mw <= kTiny || e.mh <= kTiny) return Skip();
   const TTextFrame f = FrameText(e, s, cells_);
@@ -347,9 +381,13 @@ bool TPainter::Ent(const TJwwEntText& e) {
 
   // The text's own axes: x along it in units of (character width / height), so
   // that a glyph one em wide fills a full cell; y down across it. The em is the
-  // character height, each glyph is centred along its cell, and the em box fills
-  // the cell across: the Gothic fonts' em box reaches 0.88 em above the baseline
-  // and 0.12 em below, so the baseline lies 0.12 em above the cell's bottom.
+  // character height, and the em box fills the cell across: the Gothic fonts' em
+  // box reaches 0.88 em above the baseline and 0.12 em below, so the baseline lies
+  // 0.12 em above the cell's bottom. Each glyph starts where its cell starts: the
+  // fonts set a full-width character one em wide and a half-width one half an em,
+  // as the host's cells are. (Centred by text-anchor, a glyph of a text whose
+  // width is not its height is put out of its cell by librsvg, which moves it by
+  // half its width as if it were not stretched.)
   // Every character is placed on its own (a renderer may take only the first of
   // a list of positions): the first by the text's x, the others each in a tspan.
   const double k = e.mw / e.mh;
@@ -359,12 +397,12 @@ bool TPainter::Ent(const TJwwEntText& e) {
       << ' ' << -f.vx << ' ' << f.vy << ' ' << f.x << ' ' << -f.y << ")\" y=\""
       << -kDescent * f.height << "\" x=\"";
   for (size_t i = 0; i < cells_.size(); ++i) {
-    const TTextCell& c = cells_[i];
-    const double centre = (c.u + c.w / 2) * s / k;
+    const MyFunc::TTextCell& c = cells_[i];
+    const double start = c.u * s / k;
     if (i == 0) {
-      *o_ << centre << "\">";
+      *o_ << start << "\">";
     } else {
-      *o_ << "<tspan x=\"" << centre << "\">";
+      *o_ << "<tspan x=\"" << start << "\">";
     }
     o_->Escaped(std::u16string_view(e.st).substr(c.begin, c.units));
     if (i != 0) *o_ << "</tspan>";
@@ -418,13 +456,26 @@ bool TPainter::Ent(const TJwwEntDim& e) {
 }
 
 bool TPainter::Ent(const TJwwEntBlk& e) {
-  if (!Dot(e.px, e.py, e.att.Col, "bk", kBlockPx)) return false;
+  if (!Fine(e.px, e.py)) return Skip();
+  // A filled square of its size in pixels, a symbol written once the scale is
+  // known. (A path of no length with square caps vanishes in librsvg once the
+  // picture's units are small beside its pixels.)
+  const double r = kBlockPx * 0.75;
+  box_.Reach(e.px, -e.py, r, r, r, r);
+  blockUsed = true;
+  *o_ << "<use href=\"#bk\" class=\"bk\"";
+  if (!overlay_) {
+    const auto hex = ColourHex(EntityColour(*jg_, e.att.Col));
+    *o_ << " color=\"" << std::string_view(hex.data(), hex.size()) << '"';
+  }
+  *o_ << " x=\"" << e.px << "\" y=\"" << -e.py << "\"/>\n";
+  Done();
   // The name goes to the right of the insertion point, drawn after the drawing.
   size_t fit = 0;
   const double em = LabelEm(e.nam, fit, MaxLabelPx() / labelPx_);
   const double f = labelPx_;
   box_.Reach(e.px, -e.py, 0, kBlockPx + std::min(em * f, MaxLabelPx()), 0.6 * f, 0.5 * f);
-  labels.push_back({e.px, -e.py, EntityColour(*jg_, e.att.Col), overlay_, &e.nam});
+  labels.push_back({e.px, -e.py, EntityColour(*jg_, e.att.Col), overlay_, e.nam});
   return true;
 }
 
@@ -500,6 +551,14 @@ void Dashes(TSvgOut& o, std::string_view px, double k) {
   }
 }
 
+// Text of a size in pixels at (x, y) in units: the font size is in pixels, and the
+// text is scaled to the picture's units by its transform. (A font whose size in
+// units is small, as labels are in a picture of a small drawing, is set badly or
+// not at all by librsvg.)
+void PixelText(TSvgOut& o, double x, double y, double k) {
+  o << " transform=\"matrix(" << k << " 0 0 " << k << ' ' << x << ' ' << y << ")\"";
+}
+
 // The names of the blocks, at their insertion points, cut with an ellipsis where
 // they would run out of the picture.
 void WriteLabels(TSvgOut& o, const TPainter& painter, double labelPx, double k) {
@@ -513,10 +572,11 @@ void WriteLabels(TSvgOut& o, const TPainter& painter, double labelPx, double k) 
       const auto hex = ColourHex(l.rgb);
       o << " fill=\"" << std::string_view(hex.data(), hex.size()) << '"';
     }
-    o << " x=\"" << l.x + kBlockPx * k << "\" y=\"" << l.y + 0.35 * labelPx * k << "\">";
+    PixelText(o, l.x + kBlockPx * k, l.y + 0.35 * labelPx * k, k);
+    o << '>';
     size_t fitUnits = 0;
-    LabelEm(*l.name, fitUnits, painter.MaxLabelPx() / labelPx - 1);
-    const std::u16string_view name = *l.name;
+    LabelEm(l.name, fitUnits, painter.MaxLabelPx() / labelPx - 1);
+    const std::u16string_view name = l.name;
     if (fitUnits < name.size()) {
       o.Escaped(name.substr(0, fitUnits));
       o << "\xE2\x80\xA6"; // a name too long for the picture ends in an ellipsis
@@ -529,15 +589,19 @@ void WriteLabels(TSvgOut& o, const TPainter& painter, double labelPx, double k) 
 }
 
 // The legend: a sample line and a name for each of the two styles, in a band
-// at the top left that the picture keeps free.
+// at the top left that the picture keeps free. When the host draws none of the
+// commands, the second row says so and shows no sample.
 struct TLegend {
   std::u16string names[2];
+  bool sample = true; // the second row has a sample line
   double px = 0;      // the size of its text
   double bandPx = 0;  // the band's height
   double widthPx = 0; // and width
 
-  TLegend(const std::string& overlayLabel, double labelPx, double n)
-      : names{u"selection", MyFunc::Utf8ToUtf16(overlayLabel)}, px(labelPx) {
+  TLegend(const std::string& overlayLabel, bool drawsNothing, double labelPx, double n)
+      : names{u"selection", drawsNothing ? std::u16string(kNothingDrawnLabel)
+                                         : MyFunc::Utf8ToUtf16(overlayLabel)},
+        sample(!drawsNothing), px(labelPx) {
     size_t fit = 0;
     double em = 0;
     for (const std::u16string& s : names) em = std::max(em, LabelEm(s, fit, 1e9));
@@ -559,15 +623,17 @@ struct TLegend {
       << "\"/>\n";
     for (int row = 0; row < 2; ++row) {
       const double y = ly + (1.15 + 1.5 * row) * f, x = lx + 0.5 * f;
-      if (row == 1)
+      if (row == 1 && sample)
         o << "<path d=\"M" << x << ',' << y << 'h' << 2.5 * f << "\" stroke=\"" << kOverlayHalo
           << "\" stroke-width=\"" << (kHairlinePx + 2 * kHaloPx) * k
           << "\" stroke-linecap=\"round\"/>\n";
-      o << "<path d=\"M" << x << ',' << y << 'h' << 2.5 * f << "\" stroke=\""
-        << (row ? kOverlayColour : "#000000") << "\" stroke-width=\""
-        << (row ? 1.5 : kHairlinePx) * k << "\"/>\n<text class=\"lg\" fill=\""
-        << (row ? kOverlayColour : "#000000") << "\" x=\"" << x + 3.5 * f << "\" y=\""
-        << y + 0.35 * f << "\">";
+      if (row == 0 || sample)
+        o << "<path d=\"M" << x << ',' << y << 'h' << 2.5 * f << "\" stroke=\""
+          << (row ? kOverlayColour : "#000000") << "\" stroke-width=\""
+          << (row ? 1.5 : kHairlinePx) * k << "\"/>\n";
+      o << "<text class=\"lg\" fill=\"" << (row ? kOverlayColour : "#000000") << '"';
+      PixelText(o, x + 3.5 * f, y + 0.35 * f, k);
+      o << '>';
       o.Escaped(names[row]);
       o << "</text>\n";
     }
@@ -575,20 +641,30 @@ struct TLegend {
   }
 };
 
-// The marker symbols the drawing used, at the size of a marker of factor 1.
-void WriteMarkerSymbols(TSvgOut& o, const TPainter& painter, double k) {
-  bool anyMarker = false;
+// The symbols the drawing used: the markers, at the size of a marker of factor 1,
+// and the square of a block.
+void WriteSymbols(TSvgOut& o, const TPainter& painter, double k) {
+  bool any = false;
+  auto open = [&] {
+    if (!any) o << "<defs>\n";
+    any = true;
+  };
   for (int32_t c = kMarkerCodeMin; c <= kMarkerCodeMax; ++c) {
     if (!painter.markerUsed[c - kMarkerCodeMin]) continue;
-    if (!anyMarker) o << "<defs>\n";
-    anyMarker = true;
+    open();
     const TMarkerShape& s = MarkerShape(c);
     o << "<g id=\"m" << c << "\" transform=\"scale(" << kMarkerPx * k << ")\">";
     if (!s.filled.empty()) o << "<path fill=\"currentColor\" d=\"" << s.filled << "\"/>";
     if (!s.outline.empty()) o << "<path stroke=\"currentColor\" d=\"" << s.outline << "\"/>";
     o << "</g>\n";
   }
-  if (anyMarker) o << "</defs>\n";
+  if (painter.blockUsed) {
+    open();
+    const double h = kBlockPx / 2 * k;
+    o << "<rect id=\"bk\" x=\"" << -h << "\" y=\"" << -h << "\" width=\"" << 2 * h << "\" height=\""
+      << 2 * h << "\" fill=\"currentColor\"/>\n";
+  }
+  if (any) o << "</defs>\n";
 }
 
 // The style sheet: the sizes in pixels, now that the scale k is known. It
@@ -598,12 +674,12 @@ void WriteStyleSheet(TSvgOut& o, const TPainter& painter, bool overlay, double k
                      double legendPx) {
   const double halo = 2 * kHaloPx;
   o << "<style>\n.d{stroke-width:" << kHairlinePx * k << "}\n.pt{stroke-width:" << kPointPx * k
-    << "}\n.bk{stroke-width:" << kBlockPx * k
-    << ";stroke-linecap:square}\n.s2{stroke-width:" << kSolidLinePx * k
+    << "}\n.s2{stroke-width:" << kSolidLinePx * k
     << "}\n.mk{stroke-width:" << kMarkerLinePx / kMarkerPx << "}\n";
   for (size_t i = 0; i < painter.widths.size(); ++i)
     o << ".w" << i << "{stroke-width:" << std::max(kHairlinePx * k, painter.widths[i]) << "}\n";
-  for (int32_t t = 2; t <= 9; ++t) {
+  for (int32_t t = 0; t < static_cast<int32_t>(std::size(painter.dashUsed)); ++t) {
+    if (!painter.dashUsed[t]) continue;
     o << ".t" << t << "{stroke-dasharray:";
     Dashes(o, DashPattern(t), k);
     o << ";stroke-linecap:butt}\n";
@@ -612,7 +688,7 @@ void WriteStyleSheet(TSvgOut& o, const TPainter& painter, bool overlay, double k
     o << ".ov{color:" << kOverlayColour << "}\n.halo{color:" << kOverlayHalo
       << ";stroke-width:" << (kHairlinePx + halo) * k << "}\n.halo *{stroke-dasharray:none}\n"
       << ".halo .pt{stroke-width:" << (kPointPx + halo) * k
-      << "}\n.halo .bk{stroke-width:" << (kBlockPx + halo) * k
+      << "}\n.halo .bk{stroke:currentColor;stroke-width:" << halo * k
       << "}\n.halo .s2{stroke-width:" << (kSolidLinePx + halo) * k
       << "}\n.halo .mk{stroke-width:" << (kMarkerLinePx + halo) / kMarkerPx << "}\n";
     for (size_t i = 0; i < painter.widths.size(); ++i)
@@ -620,9 +696,9 @@ void WriteStyleSheet(TSvgOut& o, const TPainter& painter, bool overlay, double k
         << "{stroke-width:" << std::max(kHairlinePx * k, painter.widths[i]) + halo * k << "}\n";
     o << ".halo [fill]{stroke:currentColor;stroke-width:" << kHaloPx * k << "}\n";
   }
-  o << "text{text-anchor:middle;white-space:pre}\n"
-    << ".lb{font-family:sans-serif;font-size:" << labelPx * k << "px;text-anchor:start}\n"
-    << ".lg{font-family:sans-serif;font-size:" << legendPx * k << "px;text-anchor:start}\n";
+  o << "text{white-space:pre}\n"
+    << ".lb{font-family:sans-serif;font-size:" << labelPx << "px}\n"
+    << ".lg{font-family:sans-serif;font-size:" << legendPx << "px}\n";
   const auto& fonts = painter.fonts.Names();
   for (size_t i = 0; i < fonts.size(); ++i) {
     o << ".f" << i << '{';
@@ -672,32 +748,37 @@ TRenderStats RenderSvg(const TJGdata& selection, const TJGdata* commands,
   const double labelPx = std::clamp(n / 60, 9.0, 16.0);
   TPictureBox box;
   TPainter painter(selection, box, stats, n, labelPx);
+  // The commands are drawn twice: a pale halo under the selection, so that it
+  // hides none of it, and the lines in their own colour over it. An answer the
+  // host draws nothing of is not drawn.
+  const bool overlay = commands && !options.answerLeftAsWritten;
+  TSvgOut over;
+  if (overlay) painter.Draw(*commands, over, true);
   o << "<g class=\"d\" fill=\"none\" stroke=\"none\" stroke-linecap=\"round\" "
-       "stroke-linejoin=\"round\">\n<g id=\"selection\">\n";
+       "stroke-linejoin=\"round\">\n";
+  if (overlay) o << "<g id=\"commands-halo\" class=\"halo\">\n" << over.text << "</g>\n";
+  o << "<g id=\"selection\">\n";
   painter.Draw(selection, o, false);
   o << "</g>\n";
-  if (commands) {
-    // Drawn twice: the pale halo, then the lines in their colour over it.
-    TSvgOut over;
-    painter.Draw(*commands, over, true);
-    o << "<g id=\"commands-halo\" class=\"halo\">\n" << over.text << "</g>\n";
-    o << "<g id=\"commands\" class=\"ov\">\n" << over.text << "</g>\n";
-  }
+  if (overlay) o << "<g id=\"commands\" class=\"ov\">\n" << over.text << "</g>\n";
   o << "</g>\n";
 
   std::optional<TLegend> legend;
-  if (commands && options.legend) legend.emplace(options.overlayLabel, labelPx, n);
+  if (commands && options.legend) legend.emplace(options.overlayLabel, !overlay, labelPx, n);
+  // Round the drawing: room for half the widest stroke drawn in pixels (a solid
+  // of two points, with its halo), then the margin.
+  const double strokePx = (kSolidLinePx + (overlay ? 2 * kHaloPx : 0)) / 2;
   const double marginPx = std::max(4.0, n * 0.02);
-  const TFit fit = legend ? box.Fit(sizePx, marginPx, legend->bandPx, legend->widthPx)
-                          : box.Fit(sizePx, marginPx, 0, 0);
+  const TFit fit = legend ? box.Fit(sizePx, marginPx + strokePx, legend->bandPx, legend->widthPx)
+                          : box.Fit(sizePx, marginPx + strokePx, 0, 0);
   WriteLabels(o, painter, labelPx, fit.k);
   if (legend) legend->Write(o, fit, marginPx);
-  WriteMarkerSymbols(o, painter, fit.k);
-  WriteStyleSheet(o, painter, commands != nullptr, fit.k, labelPx, legend ? legend->px : labelPx);
+  WriteSymbols(o, painter, fit.k);
+  WriteStyleSheet(o, painter, overlay, fit.k, labelPx, legend ? legend->px : labelPx);
   o << "</svg>\n";
   WriteRoot(o.text, head, kHeadRoom, fit);
   out.swap(o.text);
   return stats;
 }
 
-} // namespace JwcView
+} // namespace Draw

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace JwcView {
+namespace Draw {
 
 namespace {
 
@@ -53,4 +53,4 @@ void ArcExtent(const TEllipse& e, double startDeg, double sweepDeg, double& x0, 
     if (OnArc(t, startDeg, sweepDeg)) add(t);
 }
 
-} // namespace JwcView
+} // namespace Draw

@@ -5,7 +5,7 @@
 // the tilt about the centre.
 #pragma once
 
-namespace JwcView {
+namespace Draw {
 
 struct TEllipse {
   double cx = 0, cy = 0, r = 0, ratio = 1, tiltDeg = 0;
@@ -26,4 +26,4 @@ double ArcSweep(double startDeg, double endDeg);
 void ArcExtent(const TEllipse& e, double startDeg, double sweepDeg, double& x0, double& y0,
                double& x1, double& y1);
 
-} // namespace JwcView
+} // namespace Draw

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-namespace JwcView {
+namespace Draw {
 
 namespace {
 
@@ -53,4 +53,4 @@ const TMarkerShape& MarkerShape(int32_t code) {
   return kShapes[code - kMarkerCodeMin];
 }
 
-} // namespace JwcView
+} // namespace Draw

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace JwcView {
+namespace Draw {
 
 struct TMarkerShape {
   int32_t code = 0;
@@ -22,4 +22,4 @@ inline constexpr int32_t kMarkerCodeMin = -7, kMarkerCodeMax = 11;
 // puts in its place.
 const TMarkerShape& MarkerShape(int32_t code);
 
-} // namespace JwcView
+} // namespace Draw

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace JwcView {
+namespace Draw {
 
 void TPictureBox::Add(int side, double anchor, double px) {
   if (!(px > 0)) return;
@@ -34,13 +34,15 @@ double TPictureBox::Side(int side, double content, double k) const {
 TFit TPictureBox::Fit(int32_t sizePx, double marginPx, double bandPx, double bandWidthPx) const {
   double cx0 = x0, cx1 = x1, cy0 = y0, cy1 = y1;
   if (Empty()) cx0 = cx1 = cy0 = cy1 = 0;
-  // A drawing of no extent (one point) is given one, a thousandth of its distance
-  // from the origin or 1; a flat one is given 2 % of its length across.
+  // A drawing of no extent (one point, a lone block) is given one both ways, a
+  // thousandth of its distance from the origin or 1, so that its dots and labels
+  // have a drawing round them; a flat one is given 2 % of its length across.
   double side = std::max(cx1 - cx0, cy1 - cy0);
-  if (!(side > 0))
+  const bool point = !(side > 0);
+  if (point)
     side = std::max(
         1.0, std::max({std::fabs(cx0), std::fabs(cx1), std::fabs(cy0), std::fabs(cy1)}) * 1e-3);
-  const double minW = side * 0.02;
+  const double minW = point ? side : side * 0.02;
   if (cx1 - cx0 < minW) {
     const double c = (cx0 + cx1) / 2;
     cx0 = c - minW / 2;
@@ -89,4 +91,4 @@ TFit TPictureBox::Fit(int32_t sizePx, double marginPx, double bandPx, double ban
   return f;
 }
 
-} // namespace JwcView
+} // namespace Draw

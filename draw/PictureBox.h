@@ -9,7 +9,7 @@
 #include <limits>
 #include <vector>
 
-namespace JwcView {
+namespace Draw {
 
 struct TFit {
   double x = 0, y = 0;           // the picture's top left corner, in units
@@ -49,4 +49,4 @@ private:
   double Side(int side, double content, double k) const;
 };
 
-} // namespace JwcView
+} // namespace Draw

@@ -4,7 +4,7 @@
 
 #include <JwwGaibu/TextFile.h>
 
-namespace JwcView {
+namespace Draw {
 
 TSvgOut& TSvgOut::operator<<(double v) {
   if (v == 0) v = 0; // no "-0"
@@ -80,4 +80,4 @@ void TSvgOut::Escaped(std::u16string_view s) {
 
 void TSvgOut::Escaped(std::string_view s) { Escaped(MyFunc::Utf8ToUtf16(s)); }
 
-} // namespace JwcView
+} // namespace Draw

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace JwcView {
+namespace Draw {
 
 class TSvgOut {
 public:
@@ -44,4 +44,4 @@ public:
 // a surrogate pair); U+FFFD for a unit XML cannot hold.
 char32_t XmlCharAt(std::u16string_view s, size_t i, size_t& units);
 
-} // namespace JwcView
+} // namespace Draw

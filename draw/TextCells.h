@@ -1,27 +1,13 @@
-// A text laid out as the host measures it: every character in a cell of its own,
-// a full cell for a full-width character and half a cell for a half-width one,
-// the spacing after each, along the text's direction from its start point.
+// Where a text sits in the picture: its start point, its direction and its box,
+// with every character in its cell as the host measures the run (TextRunCells).
 #pragma once
 
-#include <cstddef>
-#include <string_view>
 #include <vector>
 
 #include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/MyFunc.h>
 
-namespace JwcView {
-
-// One character: its cell starts at u along the text and is w wide; the character
-// is the units [begin, begin + units) of the text (2 units for a surrogate pair).
-struct TTextCell {
-  double u = 0, w = 0;
-  size_t begin = 0, units = 1;
-};
-
-// Fills cells with the characters of st set with character width w and spacing d,
-// and returns the run's length: the end of the last cell plus its spacing, the
-// length TextRunLength gives.
-double LayoutText(std::u16string_view st, double w, double d, std::vector<TTextCell>& cells);
+namespace Draw {
 
 // Where a text sits: its start point, the unit vectors along and across it (the
 // direction's angle, as the host takes it), and its box.
@@ -37,6 +23,7 @@ struct TTextFrame {
 
 // The frame of t drawn with its sizes multiplied by scale; cells are filled with
 // the unscaled layout (multiply u and w by scale).
-TTextFrame FrameText(const JwwGaibu::TJwwEntText& t, double scale, std::vector<TTextCell>& cells);
+TTextFrame FrameText(const JwwGaibu::TJwwEntText& t, double scale,
+                     std::vector<MyFunc::TTextCell>& cells);
 
-} // namespace JwcView
+} // namespace Draw

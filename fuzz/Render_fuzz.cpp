@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     over = &commands;
   }
   std::string svg;
-  JwcView::RenderSvg(selection, over, {}, svg);
+  Draw::RenderSvg(selection, over, {}, svg);
 
   xmlDocPtr doc = xmlReadMemory(svg.data(), static_cast<int>(svg.size()), "picture.svg", nullptr,
                                 XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);

@@ -39,9 +39,10 @@ TTextCircle TextCircle(const JwwGaibu::TJwwEntText& t, int32_t stp, int32_t tm1,
 
 void TForm1::RunGaibuProc() {
   if (!JG) return;
-  // Nothing is written over a file that could not be read.
-  Report.ran = !ExchangeUnread;
-  if (ExchangeUnread) return;
+  // Nothing is written over a file that could not be read, nor in place of one
+  // that is not there.
+  Report.ran = !ExchangeUnread && !ExchangeMissing;
+  if (!Report.ran) return;
   GaibuCommands();
   Dialog.SetStatus(u"ファイル生成中です");
   // Written as SaveTempFile writes it; what became of the file is kept for the

@@ -17,6 +17,17 @@ void AddNumbered(std::vector<std::u16string>& list, std::u16string_view prefix, 
 
 } // namespace
 
+std::u16string Bare(std::u16string_view text) {
+  std::u16string out(text);
+  const size_t key = out.find(u"(&");
+  if (key != std::u16string::npos) {
+    out.resize(key);
+    while (!out.empty() && out.back() == u' ') out.pop_back();
+  }
+  if (!out.empty() && out.back() == u'\uFF1A') out.pop_back();
+  return out;
+}
+
 std::vector<std::u16string> LineColourItems() {
   std::vector<std::u16string> list{u"現在線色"};
   AddNumbered(list, u"線色", 9);

@@ -73,7 +73,9 @@ void TForm1::FormShow() {
   OKflag = false;
 
   JG = std::make_unique<JwwGaibu::TJGdata>();
-  ExchangeUnread = JG->Open(ExchangeFile()) == JwwGaibu::TOpenResult::Unreadable;
+  const JwwGaibu::TOpenResult opened = JG->Open(ExchangeFile());
+  ExchangeUnread = opened == JwwGaibu::TOpenResult::Unreadable;
+  ExchangeMissing = opened == JwwGaibu::TOpenResult::Missing;
   JG->S_Init();
 
   Dialog.ListSelect(TListId::LineColour, -1);
@@ -99,7 +101,9 @@ void TForm1::FormShow() {
   counts += IntToText(JG->EntTextN);
   counts += u"\u3000寸法図形：";
   counts += IntToText(JG->EntDimN);
-  Dialog.SetStatus(ExchangeUnread ? std::u16string(FormText::kUnreadableStatus) : counts);
+  if (ExchangeUnread) counts = FormText::kUnreadableStatus;
+  if (ExchangeMissing) counts = FormText::kMissingStatus;
+  Dialog.SetStatus(counts);
 }
 
 void TForm1::Button1Click() {

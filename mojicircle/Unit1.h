@@ -60,6 +60,10 @@ public:
   // error part-way): the dialog says so, and OK leaves the file as it is, so that
   // the host draws nothing rather than read back the commands of an empty run.
   bool ExchangeUnread = false;
+  // FormShow found no exchange file beside the program (started by hand, or from
+  // another folder): the dialog says so, and OK creates none, as the console
+  // front end refuses to start without it.
+  bool ExchangeMissing = false;
 
   void OpenDatFile();
   void SaveDatFile();

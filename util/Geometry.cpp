@@ -34,19 +34,33 @@ double LineAngle(double dx, double dy) {
 }
 
 double TextRunLength(std::u16string_view s, double w, double d) {
+  return TextRunCells(s, w, d, nullptr);
+}
+
+double TextRunCells(std::u16string_view s, double w, double d, std::vector<TTextCell>* cells) {
+  if (cells) cells->clear();
   long double sum = 0;
   const std::size_t n = s.size();
   for (std::size_t i = 0; i < n; ++i) {
+    TTextCell cell;
+    cell.u = static_cast<double>(sum);
+    cell.begin = i;
     const std::u16string_view unit = s.substr(i, 1);
     if (IsHankaku(unit)) {
+      cell.w = w / 2;
       sum += static_cast<long double>(w) / 2;
       sum += static_cast<long double>(d) / 2;
-      continue;
+    } else {
+      // A high surrogate with its low surrogate is one full-width character.
+      if (SurrogateKind(unit) == 1 && i + 1 < n && SurrogateKind(s.substr(i + 1, 1)) == 2) {
+        cell.units = 2;
+        ++i;
+      }
+      cell.w = w;
+      sum += w;
+      sum += d;
     }
-    // A high surrogate with its low surrogate is one full-width character.
-    if (SurrogateKind(unit) == 1 && i + 1 < n && SurrogateKind(s.substr(i + 1, 1)) == 2) ++i;
-    sum += w;
-    sum += d;
+    if (cells) cells->push_back(cell);
   }
   return static_cast<double>(sum);
 }

@@ -2,7 +2,10 @@
 // of a path that is no regular file.
 #include "ProgramArgs.h"
 
+#include <cstdarg>
+
 #include <JwwGaibu/MyFunc.h>
+#include <JwwGaibu/Program.h>
 #include <JwwGaibu/TextFile.h>
 
 namespace JwcTools {
@@ -16,6 +19,26 @@ const char* NotAFile(const std::string& utf8Path) {
   const MyFunc::TPathKind kind = MyFunc::PathKind(MyFunc::Utf8ToUtf16(utf8Path));
   if (kind == MyFunc::TPathKind::File || kind == MyFunc::TPathKind::Missing) return nullptr;
   return MyFunc::PathKindWords(kind);
+}
+
+void PrintError(const char* format, ...) {
+  std::va_list args;
+  va_start(args, format);
+  std::va_list again;
+  va_copy(again, args);
+  const int n = std::vsnprintf(nullptr, 0, format, args);
+  va_end(args);
+  if (n >= 0) {
+    try {
+      std::string text(static_cast<size_t>(n) + 1, '\0');
+      std::vsnprintf(text.data(), text.size(), format, again);
+      text.resize(static_cast<size_t>(n));
+      MyFunc::PrintText(stderr, MyFunc::Utf8ToUtf16(text));
+    } catch (...) {
+      std::fputs(format, stderr); // memory ran out: the message without its values
+    }
+  }
+  va_end(again);
 }
 
 } // namespace JwcTools

@@ -39,6 +39,16 @@ const char* NotAFile(const std::string& utf8Path);
 // fopen with a UTF-8 file name (on Windows through its UTF-16 form).
 FILE* OpenFile(const std::string& utf8Path, const char* mode);
 
+// A message on standard error: format and its arguments as for printf, in UTF-8,
+// printed so that it reads right on the console (MyFunc::PrintText: on Windows a
+// Japanese file name in a code page 932 console included).
+#if defined(__MINGW32__)
+[[gnu::format(gnu_printf, 1, 2)]]
+#elif defined(__GNUC__)
+[[gnu::format(printf, 1, 2)]]
+#endif
+void PrintError(const char* format, ...);
+
 // Standard output writes its bytes as they are: on Windows it would otherwise
 // turn every LF into CR LF, and the JSON or SVG would differ from the one the
 // same program prints elsewhere.

@@ -1,27 +1,20 @@
 // ProgramArgs on Windows: argv in the ANSI code page cannot hold every file
-// name, so the arguments come from the wide command line, and files open by
-// their UTF-16 names.
+// name, so the arguments are the library's UTF-16 ones (the wide command line),
+// and files open by their UTF-16 names.
 #include "ProgramArgs.h"
 
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
 
-#include <shellapi.h>
-
+#include <JwwGaibu/Program.h>
 #include <JwwGaibu/TextFile.h>
 
 namespace JwcTools {
 
 std::vector<std::string> Utf8Args(int argc, char** argv) {
-  int n = 0;
-  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &n);
-  if (!wide) return {argv, argv + argc};
   std::vector<std::string> args;
-  args.reserve(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i)
-    args.push_back(MyFunc::Utf16ToUtf8(reinterpret_cast<const char16_t*>(wide[i])));
-  LocalFree(wide);
+  for (const std::u16string& arg : MyFunc::ProgramArgs(argc, argv))
+    args.push_back(MyFunc::Utf16ToUtf8(arg));
   return args;
 }
 

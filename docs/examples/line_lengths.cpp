@@ -2,25 +2,29 @@
 // selected line beside it, as a text along the line, on the host's current
 // layer group and layer in the host's current text kind.
 //
-//   line_lengths [FILE]     FILE: JWC_TEMP.TXT in the current folder by default
+//   line_lengths [FILE]     FILE: JWC_TEMP.TXT in the current folder (the folder
+//                           the host's batch file runs in) by default
 //
 // Exit status: 0 written, 3 no exchange file to read, 4 the file could not be written.
 #include <JwwGaibu/JwwGaibu.h>
 #include <JwwGaibu/MyFunc.h>
-#include <JwwGaibu/TextFile.h>
+#include <JwwGaibu/Program.h>
 
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
-  const char* name = argc > 1 ? argv[1] : "JWC_TEMP.TXT";
-  const std::u16string file = MyFunc::Utf8ToUtf16(name);
+  // The arguments as UTF-16 (on Windows from the wide command line, so that a
+  // Japanese folder arrives whole), and the exchange file where the host put it.
+  const std::vector<std::u16string> args = MyFunc::ProgramArgs(argc, argv);
+  const std::u16string file = args.size() > 1 ? args[1] : JwwGaibu::TempFilePathHere();
 
   // 1. Read: the selection, the drawing's settings and the host's current ones.
   JwwGaibu::TJGdata jg;
   if (jg.Open(file) != JwwGaibu::TOpenResult::Read) {
-    std::fprintf(stderr, "line_lengths: cannot read %s\n", name);
+    MyFunc::PrintText(stderr, u"line_lengths: cannot read " + file + u"\n");
     return 3;
   }
   // 2. From here on the writer state remembers what was written.
@@ -49,7 +53,7 @@ int main(int argc, char** argv) {
 
   // 4. Hand the commands back, in the encoding the host used.
   if (jg.Save(file) != JwwGaibu::TSaveResult::Written) {
-    std::fprintf(stderr, "line_lengths: could not write %s\n", name);
+    MyFunc::PrintText(stderr, u"line_lengths: could not write " + file + u"\n");
     return 4;
   }
   return 0;

@@ -2,29 +2,36 @@
 // a distance on paper and hands the whole selection back to the host, changed.
 //
 //   raise_texts MM [FILE]   MM: paper millimetres (a number such as 2.5);
-//                           FILE: JWC_TEMP.TXT in the current folder by default
+//                           FILE: JWC_TEMP.TXT in the current folder (the folder
+//                           the host's batch file runs in) by default
 //
 // Exit status: 0 written, 2 usage error, 3 no exchange file to read, 4 the file
 // could not be written.
 #include <JwwGaibu/JwwGaibu.h>
 #include <JwwGaibu/MyFunc.h>
-#include <JwwGaibu/TextFile.h>
+#include <JwwGaibu/Program.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: raise_texts MM [FILE]\n");
+  // The arguments as UTF-16: on Windows from the wide command line, so that a
+  // path with a Japanese folder in it arrives whole.
+  const std::vector<std::u16string> args = MyFunc::ProgramArgs(argc, argv);
+  if (args.size() < 2 || args.size() > 3) {
+    MyFunc::PrintText(stderr, u"usage: raise_texts MM [FILE]\n");
     return 2;
   }
-  const double mm = MyFunc::StrToFloatSafe(MyFunc::Utf8ToUtf16(argv[1]));
-  const char* name = argc == 3 ? argv[2] : "JWC_TEMP.TXT";
-  const std::u16string file = MyFunc::Utf8ToUtf16(name);
+  const double mm = MyFunc::StrToFloatSafe(args[1]);
+  // The exchange file: where the host put it, in the folder its batch file runs
+  // in, or the one given (for a test).
+  const std::u16string file = args.size() == 3 ? args[2] : JwwGaibu::TempFilePathHere();
 
   JwwGaibu::TJGdata jg;
   if (jg.Open(file) != JwwGaibu::TOpenResult::Read) {
-    std::fprintf(stderr, "raise_texts: cannot read %s\n", name);
+    // In the console's code page on Windows: a Japanese path reads right there.
+    MyFunc::PrintText(stderr, u"raise_texts: cannot read " + file + u"\n");
     return 3;
   }
   jg.S_Init();
@@ -40,7 +47,7 @@ int main(int argc, char** argv) {
   if (!jg.S_EntAllp(JwwGaibu::TEntOverrides{})) jg.StopJwwGaibu();
 
   if (jg.Save(file) != JwwGaibu::TSaveResult::Written) {
-    std::fprintf(stderr, "raise_texts: could not write %s\n", name);
+    MyFunc::PrintText(stderr, u"raise_texts: could not write " + file + u"\n");
     return 4;
   }
   return 0;

@@ -8,23 +8,27 @@
 // colours 1 to 256. Lines, circles, arcs, points, markers, dimensions and
 // solids take it; texts and dimension texts take it too when it is one of the
 // colours 1 to 9 (a text has no SXF colour) and keep their own otherwise.
-// FILE is the exchange file, JWC_TEMP.TXT in the current folder by default.
+// FILE is the exchange file, by default JWC_TEMP.TXT in the current folder: the
+// folder the host's batch file runs in, where the host put it.
 //
 // Exit status: 0 written, 1 stopped by the Escape key (nothing is drawn),
 // 2 usage error, 3 no exchange file to read, 4 not written.
 #include <JwwGaibu/JwwGaibu.h>
+#include <JwwGaibu/Program.h>
 #include <JwwGaibu/TextFile.h>
 
 #include <charconv>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
-bool ParseColour(std::string_view text, int& colour) {
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, colour);
+bool ParseColour(std::u16string_view text, int& colour) {
+  const std::string digits = MyFunc::Utf16ToUtf8(text);
+  const char* end = digits.data() + digits.size();
+  const auto [ptr, ec] = std::from_chars(digits.data(), end, colour);
   return ec == std::errc() && ptr == end &&
          ((colour >= 1 && colour <= 9) || (colour >= 101 && colour <= 356));
 }
@@ -32,18 +36,21 @@ bool ParseColour(std::string_view text, int& colour) {
 } // namespace
 
 int main(int argc, char** argv) {
+  // The arguments as UTF-16, on Windows from the wide command line: a path with
+  // a Japanese folder in it arrives whole.
+  const std::vector<std::u16string> args = MyFunc::ProgramArgs(argc, argv);
   int colour = 0;
-  if (argc < 2 || argc > 3 || !ParseColour(argv[1], colour)) {
-    std::fprintf(stderr, "usage: recolour COLOUR [FILE]   (COLOUR 1-9 or 101-356)\n");
+  if (args.size() < 2 || args.size() > 3 || !ParseColour(args[1], colour)) {
+    MyFunc::PrintText(stderr, u"usage: recolour COLOUR [FILE]   (COLOUR 1-9 or 101-356)\n");
     return 2;
   }
-  const char* name = argc == 3 ? argv[2] : "JWC_TEMP.TXT";
-  const std::u16string file = MyFunc::Utf8ToUtf16(name);
+  const std::u16string file = args.size() == 3 ? args[2] : JwwGaibu::TempFilePathHere();
 
   JwwGaibu::TJGdata jg;
   // The host's selection and current settings.
   if (jg.Open(file) != JwwGaibu::TOpenResult::Read) {
-    std::fprintf(stderr, "recolour: cannot read the exchange file %s\n", name);
+    // Printed in the console's code page on Windows, so that the path reads right.
+    MyFunc::PrintText(stderr, u"recolour: cannot read the exchange file " + file + u"\n");
     return 3;
   }
   jg.S_Init(); // from here on the writer state tracks what is written
@@ -63,11 +70,11 @@ int main(int argc, char** argv) {
   // In the encoding the host wrote. A file that cannot be written is removed,
   // so that the host does not draw a part of the answer as if it were all.
   if (jg.Save(file) != JwwGaibu::TSaveResult::Written) {
-    std::fprintf(stderr, "recolour: could not write %s\n", name);
+    MyFunc::PrintText(stderr, u"recolour: could not write " + file + u"\n");
     return 4;
   }
   if (!complete) {
-    std::fprintf(stderr, "recolour: stopped; nothing is drawn\n");
+    MyFunc::PrintText(stderr, u"recolour: stopped; nothing is drawn\n");
     return 1;
   }
   return 0;

@@ -251,11 +251,13 @@ struct TEntOverrides {
   int32_t SolidRGB = 0;
 };
 
-// The exchange file beside the running program, where the host writes it before it
-// starts a tool: the program's folder + "JWC_TEMP.TXT", on Windows and on POSIX
-// systems alike. Empty when the system cannot tell the program's folder; reading an
-// empty name leaves the model empty.
-//   jg.OpenTempFile(JwwGaibu::TempFilePath());
+// The exchange file beside the running program: the program's folder +
+// "JWC_TEMP.TXT", on Windows and on POSIX systems alike. The host writes it into the
+// folder its batch file runs in, so this is the file only for a program that lies
+// there (mojicircle beside its batch file with REM #cd); a tool that may lie
+// elsewhere reads TempFilePathHere() (<JwwGaibu/Program.h>). Empty when the system
+// cannot tell the program's folder; reading an empty name leaves the model empty.
+//   jg.Open(JwwGaibu::TempFilePath());
 std::u16string TempFilePath();
 
 // The box of a text record, as the circle tool finds the centre of a text: it starts
@@ -776,5 +778,14 @@ template <> struct TFields<TJGdata> {
                                           Field("LayStat", &R::LayStat),
                                           Field("LayName", &R::LayName)};
 };
+
+// Makes answer, a model nothing has been read into yet, ready to read the commands a
+// tool wrote back for selection as the host reads them: with the selection's header
+// values and layer tables (scales, text kinds, colours, paper), and the host's
+// current settings as its current settings and as the attributes in force until the
+// commands set their own. The answer's "bz" stays its own: whether its lengths are
+// paper millimetres.
+//   TJGdata answer; PrepareAnswer(selection, answer); answer.Open(answerPath);
+void PrepareAnswer(const TJGdata& selection, TJGdata& answer);
 
 } // namespace JwwGaibu

@@ -6,9 +6,11 @@
 // at 0. No routine throws: malformed input gives a fixed fallback value.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace MyFunc {
 
@@ -97,6 +99,17 @@ double LineAngle(double dx, double dy);
 double PointDistance(double x1, double y1, double x2, double y2);
 // Length of a run of characters: half-width ones count half, spacing follows each.
 double TextRunLength(std::u16string_view s, double w, double d);
+// One character of a run as TextRunLength measures it: its cell starts u along the
+// run and is w wide (the character width, or half of it for a half-width
+// character), and the spacing follows it; the character is the units
+// [begin, begin + units) of the text (2 units for a surrogate pair).
+struct TTextCell {
+  double u = 0, w = 0;
+  size_t begin = 0, units = 1;
+};
+// TextRunLength, and the cell of every character in cells (emptied first) when
+// cells is not null: the last cell plus its spacing ends where the run ends.
+double TextRunCells(std::u16string_view s, double w, double d, std::vector<TTextCell>* cells);
 // |a - b| <= 1e-10.
 bool IsSameValue(double a, double b);
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "RunOutcome.h" // the exit status
+
 struct TOptions {
   std::optional<std::string> dir;
   std::optional<int32_t> colour, linetype, round;
@@ -25,18 +27,5 @@ bool ParseOptions(int argc, char** argv, TOptions& options, std::string& error);
 bool IsWholeNumber(std::string_view text);
 // A decimal real ("2", "-0.5", "1.5e-3"), finite, as the radius fields take it.
 bool IsDecimalNumber(std::string_view text);
-
-// The exit status of mojicircle; scripts judge a run by it.
-enum TExitStatus : int {
-  kExitDone = 0,          // circles written, or cancelled, or the state printed
-  kExitNoRadius = 1,      // OK with the fixed radius and no radius: nothing written;
-                          // also a preview picture that cannot be written
-  kExitUsage = 2,         // a flag or its value is wrong: nothing read or written
-  kExitNoExchange = 3,    // no JWC_TEMP.TXT in the folder (or a folder, FIFO or device
-                          // of that name): nothing read or written
-  kExitExchangeWrite = 4, // JWC_TEMP.TXT could not be written
-  kExitSettingsWrite = 5, // the circles were written, the settings file could not be
-  kExitExchangeRead = 6,  // JWC_TEMP.TXT could not be read: it was left as it is
-};
 
 extern const char kUsage[];

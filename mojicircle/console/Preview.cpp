@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "Answer.h"
 #include "Drawing.h"
 #include "ProgramIo.h"
 
@@ -20,14 +19,14 @@ int WritePreview(TForm1& form, TConsoleDialog& dialog, const std::string& path) 
     lines += u'\n';
   }
   JwwGaibu::TJGdata circles;
-  JwcView::PrepareAnswer(jg, circles);
+  JwwGaibu::PrepareAnswer(jg, circles);
   circles.ReadTempText(lines);
   form.OKflag = false; // nothing is written back or saved
 
-  JwcView::TRenderOptions options;
+  Draw::TRenderOptions options;
   options.overlayLabel = "circles OK would draw";
   std::string svg;
-  JwcView::RenderSvg(jg, &circles, options, svg);
+  Draw::RenderSvg(jg, &circles, options, svg);
 
   std::string why;
   if (!JwcTools::WriteWhole(path, svg, why)) {

@@ -135,19 +135,38 @@ std::u16string ListValue(const TConsoleDialog& dialog, TListId list) {
   return dialog.SelectedItem(list) + u" [" + Utf8ToUtf16(std::to_string(i)) + u"]";
 }
 
+// The name of a control, from its text in the window.
+std::string Name(std::u16string_view text) { return MyFunc::Utf16ToUtf8(FormText::Bare(text)); }
+
+// A control's name padded to twelve columns (a character beyond ASCII takes
+// two), then the colon.
+std::string Field(std::u16string_view text) {
+  const std::u16string name = FormText::Bare(text);
+  size_t columns = 0;
+  for (char16_t c : name) columns += c < 0x80 ? 1 : 2;
+  return MyFunc::Utf16ToUtf8(name) + std::string(columns < 12 ? 12 - columns : 0, ' ') + ": ";
+}
+
+// The text and its unit: "25  1/100mm単位".
+std::u16string WithUnit(const std::u16string& value, std::u16string_view unit) {
+  return value + u"  " + std::u16string(unit);
+}
+
 // Every control with its value, list items by their names.
 void PrintState(const TConsoleDialog& d, bool numbered) {
-  auto n = [&](const char* num, const char* label) {
-    return std::string(numbered ? num : "") + label;
+  using namespace FormText;
+  auto n = [&](const char* num, std::u16string_view label) {
+    return std::string(numbered ? num : "") + Field(label);
   };
-  Line(n("  1 ", "線色        : ").c_str(), ListValue(d, TListId::LineColour));
-  Line(n("  2 ", "線種        : ").c_str(), ListValue(d, TListId::LineType));
-  Line(n("  3 ", "線幅        : ").c_str(), d.EditText(TEditId::Width) + u"  1/100mm単位");
-  Line(n("  4 ", "作図タイプ  : ").c_str(), d.EncloseChecked() ? u"文字を囲む円" : u"半径値指定");
-  Line(n("  5 ", "半径        : ").c_str(), d.EditText(TEditId::Radius) + u"  図寸mm");
-  Line(n("  6 ", "丸め        : ").c_str(), ListValue(d, TListId::Rounding));
-  Line(n("  7 ", "半径2増分   : ").c_str(), d.EditText(TEditId::Radius2) + u"  図寸mm(二重円)");
-  Line(n("  8 ", "半径3増分   : ").c_str(), d.EditText(TEditId::Radius3) + u"  図寸mm(三重円)");
+  Line(n("  1 ", kLabel3).c_str(), ListValue(d, TListId::LineColour));
+  Line(n("  2 ", kLabel4).c_str(), ListValue(d, TListId::LineType));
+  Line(n("  3 ", kLabel9).c_str(), WithUnit(d.EditText(TEditId::Width), kLabel10));
+  Line(n("  4 ", kGroupBox2).c_str(),
+       std::u16string(d.EncloseChecked() ? kRadioButton2 : kRadioButton1));
+  Line(n("  5 ", kRadiusField).c_str(), WithUnit(d.EditText(TEditId::Radius), kLabel2));
+  Line(n("  6 ", kLabel1).c_str(), ListValue(d, TListId::Rounding));
+  Line(n("  7 ", kLabel5).c_str(), WithUnit(d.EditText(TEditId::Radius2), kLabel6));
+  Line(n("  8 ", kLabel7).c_str(), WithUnit(d.EditText(TEditId::Radius3), kLabel8));
   Line(numbered ? "    " : "", d.Status());
 }
 
@@ -211,7 +230,7 @@ void TerminalForm(TConsoleDialog& d, TForm1& form) {
     PrintState(d, true);
     if (d.focusPending) {
       d.focusPending = false;
-      AskEdit(d, d.focus, "半径");
+      AskEdit(d, d.focus, Name(FormText::kRadiusField).c_str());
       continue;
     }
     std::fputs("1-8 change a control, y OK, n Cancel: ", stdout);
@@ -226,21 +245,21 @@ void TerminalForm(TConsoleDialog& d, TForm1& form) {
     else if (line == "n" || line == "N")
       form.Button2Click();
     else if (line == "1")
-      AskList(d, TListId::LineColour, "線色");
+      AskList(d, TListId::LineColour, Name(FormText::kLabel3).c_str());
     else if (line == "2")
-      AskList(d, TListId::LineType, "線種");
+      AskList(d, TListId::LineType, Name(FormText::kLabel4).c_str());
     else if (line == "3")
-      AskEdit(d, TEditId::Width, "線幅");
+      AskEdit(d, TEditId::Width, Name(FormText::kLabel9).c_str());
     else if (line == "4")
       d.CheckOption(d.EncloseChecked() ? TOptionId::Fixed : TOptionId::Enclose);
     else if (line == "5")
-      AskEdit(d, TEditId::Radius, "半径");
+      AskEdit(d, TEditId::Radius, Name(FormText::kRadiusField).c_str());
     else if (line == "6")
-      AskList(d, TListId::Rounding, "丸め");
+      AskList(d, TListId::Rounding, Name(FormText::kLabel1).c_str());
     else if (line == "7")
-      AskEdit(d, TEditId::Radius2, "半径2増分");
+      AskEdit(d, TEditId::Radius2, Name(FormText::kLabel5).c_str());
     else if (line == "8")
-      AskEdit(d, TEditId::Radius3, "半径3増分");
+      AskEdit(d, TEditId::Radius3, Name(FormText::kLabel7).c_str());
   }
 }
 
@@ -311,7 +330,13 @@ int main(int argc, char** argv) {
   }
   form.FormClose();
   dialog.EndStatusLine();
-  if (form.ExchangeUnread) {
+  if (form.ExchangeMissing) {
+    // Gone between the look above and the read: none was written in its place.
+    Error(u"no exchange file " + exchange +
+          u": it went away before it was read; no circles were written");
+    status = kExitNoExchange;
+    ReportSettings(form, status);
+  } else if (form.ExchangeUnread) {
     // Nothing was written over it: the host finds its own file and draws nothing.
     Error(u"could not read " + exchange +
           u" (no read permission, or a read error); it was left as it is, so the host draws "

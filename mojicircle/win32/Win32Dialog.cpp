@@ -3,46 +3,23 @@
 #include <commctrl.h>
 #include <imm.h>
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include <JwwGaibu/MyFunc.h>
 
 #include "FormText.h"
+#include "OnScreen.h"
+#include "RunOutcome.h"
 #include "Unit1.h"
 
 namespace {
 
-constexpr int ClientWidth = 495;
-constexpr int ClientHeight = 269;
-// Panel1 fills the client area above Panel2, which runs along the bottom.
-constexpr int Panel2Height = 41;
-constexpr int Panel1Height = ClientHeight - Panel2Height;
-constexpr int Panel2Top = Panel1Height;
-// GroupBox2 inside Panel1; its controls are placed relative to it.
-constexpr int GroupLeft = 8, GroupTop = 80;
-constexpr int ComboHeight = 24;
-constexpr int LabelHeight = 16;
+using namespace FormLayout;
 
 const COLORREF FormColour = RGB(192, 220, 192);
 const COLORREF MemoColour = RGB(187, 235, 244);
-
-enum : int {
-  IdButton1 = IDOK,
-  IdButton2 = IDCANCEL,
-  IdRadioButton1 = 101,
-  IdRadioButton2 = 102,
-  IdComboBox1 = 110,
-  IdComboBox2,
-  IdComboBox3,
-  IdEdit1 = 120,
-  IdEdit2,
-  IdEdit3,
-  IdEdit4,
-  IdMemo1 = 130,
-  IdGroupBox2,
-  IdLabelM,
-  IdLabel = 140, // the plain labels share one id
-};
 
 std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
 std::u16string Narrow(const std::wstring& text) { return std::u16string(text.begin(), text.end()); }
@@ -56,42 +33,60 @@ std::wstring WindowText(HWND window) {
   return text;
 }
 
-// An empty dialog template: the controls are created at their pixel positions
-// once the window exists, so that nothing depends on dialog units.
+// An empty dialog template: the controls are created once the window exists and
+// placed in pixels, so that nothing depends on dialog units.
 struct alignas(4) TEmptyTemplate {
   DLGTEMPLATE Head;
   WORD Menu, Class, Caption;
 };
+
+constexpr DWORD kWindowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr DWORD kWindowExStyle = WS_EX_APPWINDOW;
+
+// The character height is kFontHeight pixels at 96 DPI, scaled alike with the
+// controls.
+HFONT FontFor(UINT dpi) {
+  return CreateFontW(-WindowDpi::Scale(kFontHeight, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
+}
+
+TScreenRect ScreenRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas) {
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  if (GetMonitorInfoW(monitor, &info))
+    reinterpret_cast<std::vector<TScreenRect>*>(areas)->push_back(ScreenRect(info.rcWork));
+  return TRUE;
+}
+
+// The work area of every monitor: the screen without the task bar.
+std::vector<TScreenRect> WorkAreas() {
+  std::vector<TScreenRect> areas;
+  EnumDisplayMonitors(nullptr, nullptr, AddWorkArea, reinterpret_cast<LPARAM>(&areas));
+  return areas;
+}
 
 } // namespace
 
 TWin32Dialog::TWin32Dialog(HINSTANCE instance) : Instance(instance) {
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
-
-  // The character height is 13 pixels whatever the screen's resolution.
-  Font =
-      CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
   FormBrush = CreateSolidBrush(FormColour);
   MemoBrush = CreateSolidBrush(MemoColour);
 
   TEmptyTemplate dialogTemplate{};
-  dialogTemplate.Head.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-  dialogTemplate.Head.dwExtendedStyle = WS_EX_APPWINDOW;
+  dialogTemplate.Head.style = kWindowStyle;
+  dialogTemplate.Head.dwExtendedStyle = kWindowExStyle;
   HWND window = CreateDialogIndirectParamW(instance, &dialogTemplate.Head, nullptr, DialogProc,
                                            reinterpret_cast<LPARAM>(this));
   if (window == nullptr) return;
   Window = window;
+  WindowDpi::KeepDialogLayout(Window);
   SetWindowTextW(Window, Wide(FormText::kTitle).c_str());
   SendMessageW(Window, WM_SETICON, ICON_BIG,
                reinterpret_cast<LPARAM>(LoadIconW(nullptr, MAKEINTRESOURCEW(32512))));
-
-  RECT frame{0, 0, ClientWidth, ClientHeight};
-  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_STYLE)), FALSE,
-                     static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_EXSTYLE)));
-  SetWindowPos(Window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   CreateControls();
 }
 
@@ -102,114 +97,150 @@ TWin32Dialog::~TWin32Dialog() {
   if (MemoBrush != nullptr) DeleteObject(MemoBrush);
 }
 
-HWND TWin32Dialog::AddControl(const wchar_t* className, const wchar_t* text, DWORD style,
-                              DWORD exStyle, int x, int y, int width, int height, int id) {
-  HWND control =
-      CreateWindowExW(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height,
-                      Window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance, nullptr);
-  if (control != nullptr) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
-  return control;
-}
-
-// A label sizes itself to its text.
-HWND TWin32Dialog::AddLabel(const wchar_t* text, int x, int y) {
-  SIZE extent{0, LabelHeight};
-  if (HDC dc = GetDC(Window)) {
-    HGDIOBJ old = SelectObject(dc, Font);
-    GetTextExtentPoint32W(dc, text, lstrlenW(text), &extent);
-    SelectObject(dc, old);
-    ReleaseDC(Window, dc);
-  }
-  return AddControl(WC_STATICW, text, SS_LEFT | SS_NOPREFIX, 0, x, y, extent.cx + 1, LabelHeight,
-                    IdLabel);
-}
-
 void TWin32Dialog::CreateControls() {
-  const int gx = GroupLeft, gy = GroupTop;
-  const int optionHeight = 17;
-  const int checkWidth = GetSystemMetrics(SM_CXMENUCHECK) + 6;
-  auto optionWidth = [&](const wchar_t* text) {
-    SIZE extent{0, 0};
-    if (HDC dc = GetDC(Window)) {
-      HGDIOBJ old = SelectObject(dc, Font);
-      GetTextExtentPoint32W(dc, text, lstrlenW(text), &extent);
-      SelectObject(dc, old);
-      ReleaseDC(Window, dc);
-    }
-    return checkWidth + extent.cx + 2;
-  };
-
-  // Created in tab order: the group's controls, the lists and fields of Panel1,
-  // then the buttons of Panel2. The two options come first in the group box and
-  // form a keyboard group of their own, which the radius field ends: Tab and the
-  // group's access key reach the checked option (it alone holds the tab stop),
-  // and the arrow keys move between the two options and check the one reached.
-  AddControl(WC_BUTTONW, L"作図タイプ(&S)", BS_GROUPBOX | WS_GROUP, 0, gx, gy, 267, 78,
-             IdGroupBox2);
-  RadioButton1 =
-      AddControl(WC_BUTTONW, L"半径値指定", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 0, gx + 8,
-                 gy + 24, optionWidth(L"半径値指定"), optionHeight, IdRadioButton1);
-  RadioButton2 = AddControl(WC_BUTTONW, L"文字を囲む円", BS_AUTORADIOBUTTON, 0, gx + 128, gy + 24,
-                            optionWidth(L"文字を囲む円"), optionHeight, IdRadioButton2);
-  Edit2 = AddControl(WC_EDITW, L"", ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP, WS_EX_CLIENTEDGE,
-                     gx + 8, gy + 48, 65, 24, IdEdit2);
-  const DWORD listStyle = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-  ComboBox3 = AddControl(WC_COMBOBOXW, L"", listStyle, 0, gx + 184, gy + 48, 80, 200, IdComboBox3);
-  ComboBox1 = AddControl(WC_COMBOBOXW, L"", listStyle | WS_GROUP, 0, 48, 8, 153, 300, IdComboBox1);
-  ComboBox2 = AddControl(WC_COMBOBOXW, L"", listStyle | WS_GROUP, 0, 48, 32, 153, 300, IdComboBox2);
-  const DWORD editStyle = ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP;
-  Edit1 = AddControl(WC_EDITW, L"", editStyle, WS_EX_CLIENTEDGE, 48, 56, 105, 21, IdEdit1);
-  Edit3 = AddControl(WC_EDITW, L"", editStyle, WS_EX_CLIENTEDGE, 80, 160, 81, 21, IdEdit3);
-  Edit4 = AddControl(WC_EDITW, L"", editStyle, WS_EX_CLIENTEDGE, 80, 184, 81, 21, IdEdit4);
-  AddControl(WC_BUTTONW, L"ＯＫ (&Y)", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0, 4,
-             Panel2Top + 4, 85, 35, IdButton1);
-  AddControl(WC_BUTTONW, L"キャンセル (&N)", BS_PUSHBUTTON | WS_TABSTOP, 0, 100, Panel2Top + 4, 130,
-             35, IdButton2);
-  SendMessageW(Window, DM_SETDEFID, IdButton1, 0);
-
-  AddLabel(L"線色", 8, 12);
-  AddLabel(L"線種", 8, 36);
-  AddLabel(L"線幅", 8, 60);
-  AddLabel(L"1/100mm単位", 160, 60);
-  AddLabel(L"図寸mm", gx + 78, gy + 52);
-  AddLabel(L"丸め：", gx + 144, gy + 52);
-  AddLabel(L"半径2増分", 8, 164);
-  AddLabel(L"図寸mm(二重円)", 168, 164);
-  AddLabel(L"半径3増分", 8, 188);
-  AddLabel(L"図寸mm(三重円)", 168, 188);
-  // The status text runs along the bottom edge of Panel1, inside its bevel.
-  LabelM = AddControl(WC_STATICW, L"", SS_CENTER | SS_NOPREFIX, 0, 1,
-                      Panel1Height - 1 - LabelHeight, ClientWidth - 2, LabelHeight, IdLabelM);
-
   std::wstring notes;
   for (const std::u16string& line : FormText::MemoLines()) {
     if (!notes.empty()) notes += L"\r\n";
     notes += Wide(line);
   }
-  Memo1 = AddControl(WC_EDITW, notes.c_str(),
-                     ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL | WS_VSCROLL,
-                     WS_EX_CLIENTEDGE, 281, 8, 208, 200, IdMemo1);
-
+  // Made in tab order, at no size: Layout places them.
+  for (const TControl& c : kControls) {
+    const std::wstring text = c.id == IdMemo1 ? notes : Wide(c.text);
+    CreateWindowExW(c.exStyle, c.className, text.c_str(), WS_CHILD | WS_VISIBLE | c.style, 0, 0, 0,
+                    0, Window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), Instance,
+                    nullptr);
+  }
+  ComboBox1 = Control(IdComboBox1);
+  ComboBox2 = Control(IdComboBox2);
+  ComboBox3 = Control(IdComboBox3);
+  Edit1 = Control(IdEdit1);
+  Edit2 = Control(IdEdit2);
+  Edit3 = Control(IdEdit3);
+  Edit4 = Control(IdEdit4);
+  RadioButton1 = Control(IdRadioButton1);
+  RadioButton2 = Control(IdRadioButton2);
+  Memo1 = Control(IdMemo1);
+  LabelM = Control(IdLabelM);
+  SendMessageW(Window, DM_SETDEFID, IdButton1, 0);
   PrepareLists();
+
+  RECT frame{};
+  GetWindowRect(Window, &frame);
+  Layout(WindowDpi::Of(Window), frame.left, frame.top);
 }
 
-// The lists take no typing and keep the input method off; they are as high as the
-// fields beside them, and the rounding list holds its steps.
+// The lists take no typing and keep the input method off; the rounding list
+// holds its steps.
 void TWin32Dialog::PrepareLists() {
-  for (HWND list : {ComboBox1, ComboBox2, ComboBox3}) {
-    if (list == nullptr) continue;
-    ImmAssociateContext(list, nullptr);
-    RECT box{};
-    GetWindowRect(list, &box);
-    LRESULT itemHeight = SendMessageW(list, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
-    int shown = box.bottom - box.top;
-    if (itemHeight > 0 && shown != ComboHeight)
-      SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
-                   itemHeight + ComboHeight - shown);
-  }
+  for (HWND list : {ComboBox1, ComboBox2, ComboBox3})
+    if (list != nullptr) ImmAssociateContext(list, nullptr);
   for (std::u16string_view step : FormText::kRoundingItems)
     SendMessageW(ComboBox3, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(step).c_str()));
   SendMessageW(ComboBox3, CB_SETCURSEL, 0, 0);
+}
+
+// Where a control goes at the window's resolution, in the client area. A label,
+// an option, a field and the status grow higher than given when the font's
+// lines are higher (a font standing in for Tahoma may have taller lines), so
+// that no text is cut; an option keeps its middle where it was.
+RECT TWin32Dialog::ControlRect(const TControl& c, HDC dc) const {
+  auto scale = [&](int length) { return WindowDpi::Scale(length, Dpi); };
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  const int lineHeight = metrics.tmHeight;
+  SIZE extent{0, 0};
+  const std::wstring text = Wide(c.text);
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+
+  RECT r{scale(c.x), scale(c.y), scale(c.x + c.width), scale(c.y + c.height)};
+  switch (c.sizing) {
+  case TSizing::Fixed:
+    break;
+  case TSizing::Field:
+    // The field's frame is two edges of the system's measure on either side.
+    r.bottom = std::max<LONG>(r.bottom, r.top + lineHeight + 2 * WindowDpi::Metric(SM_CYEDGE, Dpi));
+    break;
+  case TSizing::List:
+    r.bottom = r.top + scale(c.dropHeight);
+    break;
+  case TSizing::Label:
+    r.right = r.left + extent.cx;
+    r.bottom = r.top + std::max(scale(kLabelHeight), lineHeight);
+    break;
+  case TSizing::Option: {
+    const int mark = WindowDpi::Metric(SM_CXMENUCHECK, Dpi);
+    r.right = r.left + mark + scale(6) + extent.cx + scale(2);
+    const int given = scale(c.height);
+    const int height = std::max({given, lineHeight, WindowDpi::Metric(SM_CYMENUCHECK, Dpi)});
+    r.top -= (height - given) / 2;
+    r.bottom = r.top + height;
+    break;
+  }
+  case TSizing::Status:
+    // Inside Panel1's bevel of one pixel, on its bottom edge.
+    r.bottom = scale(kPanel1Height) - 1;
+    r.top = r.bottom - std::max(scale(kLabelHeight), lineHeight);
+    r.left = 1;
+    r.right = scale(kClientWidth) - 1;
+    break;
+  }
+  return r;
+}
+
+// A list closed is as high as given at the window's resolution, whatever its
+// font: its selection field takes the rest.
+void TWin32Dialog::FitListHeight(HWND list) const {
+  const int wanted = WindowDpi::Scale(24, Dpi);
+  auto shown = [&] {
+    RECT box{};
+    GetWindowRect(list, &box);
+    return static_cast<int>(box.bottom - box.top);
+  };
+  const LRESULT itemHeight = SendMessageW(list, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+  if (itemHeight <= 0) return;
+  // The field's height as set and as read back need not agree (they differ by
+  // two under Wine): set, look, and set again by what is still missing.
+  LRESULT height = itemHeight;
+  for (int round = 0; round < 3 && shown() != wanted; ++round) {
+    height += wanted - shown();
+    if (height <= 0) return;
+    SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), height);
+  }
+}
+
+void TWin32Dialog::Layout(UINT dpi, int left, int top) {
+  Dpi = dpi;
+  HFONT oldFont = Font;
+  Font = FontFor(Dpi);
+  const SIZE frame =
+      WindowDpi::FrameSize(WindowDpi::Scale(kClientWidth, Dpi),
+                           WindowDpi::Scale(kClientHeight, Dpi), kWindowStyle, kWindowExStyle, Dpi);
+  SetWindowPos(Window, nullptr, left, top, frame.cx, frame.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  // The client area exactly as laid out, whatever the frame really takes.
+  RECT client{};
+  GetClientRect(Window, &client);
+  const int dx = WindowDpi::Scale(kClientWidth, Dpi) - client.right;
+  const int dy = WindowDpi::Scale(kClientHeight, Dpi) - client.bottom;
+  if (dx != 0 || dy != 0)
+    SetWindowPos(Window, nullptr, 0, 0, frame.cx + dx, frame.cy + dy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  HDC dc = GetDC(Window);
+  HGDIOBJ oldObject = dc != nullptr ? SelectObject(dc, Font) : nullptr;
+  for (const TControl& c : kControls) {
+    HWND control = Control(c.id);
+    if (control == nullptr) continue;
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
+    const RECT r = dc != nullptr ? ControlRect(c, dc) : RECT{};
+    SetWindowPos(control, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    if (c.sizing == TSizing::List) FitListHeight(control);
+  }
+  if (dc != nullptr) {
+    SelectObject(dc, oldObject);
+    ReleaseDC(Window, dc);
+  }
+  if (oldFont != nullptr) DeleteObject(oldFont);
+  RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 bool TWin32Dialog::Show(TForm1& form, int showCommand) {
@@ -225,7 +256,7 @@ bool TWin32Dialog::Show(TForm1& form, int showCommand) {
 }
 
 int TWin32Dialog::Run(TForm1& form, int showCommand) {
-  if (!Show(form, showCommand)) return Closed ? 0 : 1;
+  if (!Show(form, showCommand)) return Closed ? ExitStatus(form) : 1;
   MSG message;
   for (;;) {
     if (StatusPending && Window != nullptr) PaintStatus();
@@ -235,7 +266,7 @@ int TWin32Dialog::Run(TForm1& form, int showCommand) {
     DispatchMessageW(&message);
   }
   Form = nullptr;
-  return 0;
+  return ExitStatus(form);
 }
 
 INT_PTR CALLBACK TWin32Dialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -280,6 +311,22 @@ bool TWin32Dialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, INT
       return true;
     }
     return false;
+  case WM_GETDPISCALEDSIZE: {
+    // The size the window takes at the resolution it is about to get.
+    const UINT dpi = static_cast<UINT>(wParam);
+    *reinterpret_cast<SIZE*>(lParam) = WindowDpi::FrameSize(WindowDpi::Scale(kClientWidth, dpi),
+                                                            WindowDpi::Scale(kClientHeight, dpi),
+                                                            kWindowStyle, kWindowExStyle, dpi);
+    result = TRUE;
+    return true;
+  }
+  case WM_DPICHANGED: {
+    // Moved onto a monitor of another resolution: laid out anew for it, where
+    // the system suggests.
+    const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+    Layout(HIWORD(wParam), suggested->left, suggested->top);
+    return true;
+  }
   case WM_CLOSE: // the close box, Alt+F4, and Close()
     Closing();
     return true;
@@ -314,8 +361,11 @@ bool TWin32Dialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, INT
 
 // The two panels are drawn as raised bevels on the form's background.
 void TWin32Dialog::PaintPanels(HDC dc) const {
-  RECT panel1{0, 0, ClientWidth, Panel1Height};
-  RECT panel2{0, Panel2Top, ClientWidth, ClientHeight};
+  RECT client{};
+  GetClientRect(Window, &client);
+  const int panel2Top = WindowDpi::Scale(kPanel2Top, Dpi);
+  RECT panel1{0, 0, client.right, panel2Top};
+  RECT panel2{0, panel2Top, client.right, client.bottom};
   DrawEdge(dc, &panel1, BDR_RAISEDINNER, BF_RECT);
   DrawEdge(dc, &panel2, BDR_RAISEDINNER, BF_RECT);
 }
@@ -323,20 +373,29 @@ void TWin32Dialog::PaintPanels(HDC dc) const {
 // Whatever closes the window, the form learns of it while the window still
 // exists, so that a confirmed close can still read the window's position.
 void TWin32Dialog::Closing() {
-  if (!Closed) {
-    Closed = true;
-    if (Form != nullptr) Form->FormClose();
-  }
+  AfterClose();
   if (Window != nullptr) DestroyWindow(Window);
 }
 
 void TWin32Dialog::Destroyed() {
-  if (!Closed) {
-    Closed = true;
-    if (Form != nullptr) Form->FormClose();
-  }
+  AfterClose();
   Window = nullptr;
   PostQuitMessage(0);
+}
+
+// FormClose, once. An answer that could not be written (a full disk) leaves the
+// host nothing to draw: the user is told what became of the file while the
+// window is still there, instead of seeing it close as after a good run.
+void TWin32Dialog::AfterClose() {
+  if (Closed) return;
+  Closed = true;
+  if (Form == nullptr) return;
+  Form->FormClose();
+  const std::u16string_view message = WriteFailedMessage(ExchangeFate(*Form));
+  if (message.empty()) return;
+  if (StatusPending) PaintStatus();
+  MessageBoxW(Window, Wide(message).c_str(), Wide(FormText::kTitle).c_str(),
+              MB_OK | MB_ICONEXCLAMATION);
 }
 
 HWND TWin32Dialog::ListHandle(TListId list) const {
@@ -458,8 +517,35 @@ void TWin32Dialog::FocusEdit(TEditId edit) {
     SendMessageW(Window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(EditHandle(edit)), TRUE);
 }
 
+// The saved place, when the window's title bar is wholly on a monitor there;
+// otherwise the window goes onto the nearest monitor's work area (a place saved
+// on a monitor since unplugged would leave it where nobody can see it, and the
+// host waiting for ever).
 void TWin32Dialog::SetWindowLeftTop(int32_t left, int32_t top) {
+  if (Window == nullptr) return;
+  MoveTo(left, top);
+  // Twice: on another monitor the window may take another resolution and size.
+  for (int round = 0; round < 2; ++round) {
+    RECT frame{};
+    GetWindowRect(Window, &frame);
+    POINT client{0, 0};
+    ClientToScreen(Window, &client);
+    const std::vector<TScreenRect> areas = WorkAreas();
+    const TScreenRect placed = KeepOnScreen(ScreenRect(frame), client.y - frame.top, areas);
+    if (placed.left == frame.left && placed.top == frame.top) return;
+    MoveTo(placed.left, placed.top);
+  }
+}
+
+void TWin32Dialog::MoveTo(int left, int top) {
   SetWindowPos(Window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const UINT dpi = WindowDpi::Of(Window);
+  RECT frame{};
+  GetWindowRect(Window, &frame);
+  if (dpi != Dpi)
+    Layout(dpi, left, top);
+  else if (frame.left != left || frame.top != top) // moved by a change of resolution
+    SetWindowPos(Window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The window's frame on the screen; for a minimised window, the frame it has

@@ -1,6 +1,7 @@
-// The tool's dialog as a real Win32 window: the controls of Form1 at their fixed
-// places, bound to the abstract dialog that TForm1 works against. The window
-// procedure only turns messages into calls of TForm1's handlers.
+// The tool's dialog as a real Win32 window: the controls of Form1 at their places
+// scaled by the window's resolution, bound to the abstract dialog that TForm1
+// works against. The window procedure only turns messages into calls of TForm1's
+// handlers.
 #pragma once
 
 #include <windows.h>
@@ -8,6 +9,8 @@
 #include <string>
 
 #include "Dialog.h"
+#include "FormLayout.h"
+#include "WindowDpi.h"
 
 class TForm1;
 
@@ -23,7 +26,8 @@ public:
   HWND Handle() const { return Window; }
 
   // Shows the dialog for the form (FormShow first, then the window appears) and
-  // runs the event loop until the window has closed. Returns the exit code.
+  // runs the event loop until the window has closed. Returns the exit code, the
+  // console front end's for the same case (RunOutcome.h).
   int Run(TForm1& form, int showCommand);
   // The first half of Run: binds the form, runs FormShow and shows the window.
   bool Show(TForm1& form, int showCommand);
@@ -56,20 +60,28 @@ private:
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result);
   void CreateControls();
   void PrepareLists();
-  HWND AddControl(const wchar_t* className, const wchar_t* text, DWORD style, DWORD exStyle, int x,
-                  int y, int width, int height, int id);
-  HWND AddLabel(const wchar_t* text, int x, int y);
+  // Places every control, its font and the window's size for the resolution dpi,
+  // the window's left and top edges at left, top.
+  void Layout(UINT dpi, int left, int top);
+  RECT ControlRect(const FormLayout::TControl& control, HDC dc) const;
+  void FitListHeight(HWND list) const;
+  // Moves the window; when it lands on a monitor of another resolution, lays it
+  // out anew for that one.
+  void MoveTo(int left, int top);
   void OptionTabStop();
   void PaintPanels(HDC dc) const;
   RECT FrameRect() const;
   void PaintStatus();
   void Closing();
   void Destroyed();
+  void AfterClose();
   HWND ListHandle(TListId list) const;
   HWND EditHandle(TEditId edit) const;
+  HWND Control(int id) const { return GetDlgItem(Window, id); }
 
   HINSTANCE Instance;
   HWND Window = nullptr;
+  UINT Dpi = WindowDpi::kBase; // the resolution the window is laid out for
   HFONT Font = nullptr;
   HBRUSH FormBrush = nullptr;
   HBRUSH MemoBrush = nullptr;

@@ -10,6 +10,9 @@
 2. Each worked example is built and run on the selection the guide shows, and must
    answer exactly what the guide shows; on a missing file it answers with exit
    status 3 and makes no file.
+3. The sample batch file the guide shows is the file in EXAMPLES_DIR, in the form
+   the host reads: code page 932, CR LF, the description first, the directives
+   #jww, #cd, #bz and #e in that order, then the tool.
 """
 import os
 import re
@@ -19,13 +22,17 @@ import sys
 
 FRAGMENT_FRAME = """#include <JwwGaibu/JwwGaibu.h>
 #include <JwwGaibu/MyFunc.h>
+#include <JwwGaibu/Program.h>
 #include <JwwGaibu/TextFile.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <type_traits>
+#include <vector>
 
-void GuideFragment{n}([[maybe_unused]] JwwGaibu::TJGdata& jg) {{
+void GuideFragment{n}([[maybe_unused]] JwwGaibu::TJGdata& jg, [[maybe_unused]] int argc,
+                      [[maybe_unused]] char** argv) {{
 {body}
 }}
 """
@@ -69,6 +76,29 @@ def indented_block_after(text, marker):
     return block
 
 
+# The sample batch file: the paragraph that shows it, and the file.
+BATCH = ("A batch file as the host wants it", "raise_texts.bat")
+
+
+def check_batch_file(text, examples):
+    shown = indented_block_after(text, BATCH[0])
+    with open(os.path.join(examples, BATCH[1]), "rb") as f:
+        raw = f.read()
+    if not raw.endswith(b"\r\n") or raw.count(b"\n") != raw.count(b"\r\n"):
+        fail(f"{BATCH[1]} does not end every line with CR LF")
+    try:
+        lines = raw.decode("cp932").split("\r\n")[:-1]
+    except UnicodeDecodeError as e:
+        fail(f"{BATCH[1]} is not code page 932: {e}")
+    if lines != shown:
+        fail(f"{BATCH[1]} holds {lines}, the guide shows {shown}")
+    if not lines[0].startswith("REM ") or lines[0].startswith("REM #"):
+        fail(f"{BATCH[1]}'s first line is not the description: {lines[0]}")
+    if lines[1:5] != ["REM #jww", "REM #cd", "REM #bz", "REM #e"] or len(lines) < 6 or any(
+            line.upper().startswith("REM") for line in lines[5:]):
+        fail(f"{BATCH[1]} does not hold the directives, then the tool: {lines[1:]}")
+
+
 def main():
     (guide, examples, build_dir, work, cmake, generator, cxx, cxx_flags,
      linker_flags) = sys.argv[1:10]
@@ -78,6 +108,8 @@ def main():
     shutil.rmtree(work, ignore_errors=True)
     snippets = os.path.join(work, "snippets")
     os.makedirs(snippets)
+
+    check_batch_file(text, examples)
 
     blocks = re.findall(r"^```cpp\n(.*?)^```$", text, re.S | re.M)
     if not blocks:

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-using namespace JwcView;
+using namespace Draw;
 
 TEST(Ellipse, PointsOfTiltedAndFlattenedEllipses) {
   struct Case {

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-using JwcView::MarkerShape;
+using Draw::MarkerShape;
 
 TEST(Markers, EveryCodeHasAShapeOfItsOwn) {
   struct Case {
@@ -54,7 +54,7 @@ TEST(Markers, EveryCodeHasAShapeOfItsOwn) {
 TEST(Markers, ShapesFillTheirSquare) {
   // Every shape but the dot reaches the edge of its square from -1 to 1 (its
   // size is the factor's) and never beyond.
-  for (int32_t code = JwcView::kMarkerCodeMin; code <= JwcView::kMarkerCodeMax; ++code) {
+  for (int32_t code = Draw::kMarkerCodeMin; code <= Draw::kMarkerCodeMax; ++code) {
     if (code == 0) continue;
     const auto& s = MarkerShape(code);
     double far = 0;

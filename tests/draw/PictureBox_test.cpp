@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-using JwcView::TFit;
-using JwcView::TPictureBox;
+using Draw::TFit;
+using Draw::TPictureBox;
 
 TEST(PictureBox, HoldsTheDrawingAndWhatReachesBeyondItInPixels) {
   struct Reach {
@@ -73,4 +73,28 @@ TEST(PictureBox, AnEmptyOrWildDrawingStillGivesAPicture) {
   EXPECT_LE(g.width, 100);
   EXPECT_LE(g.height, 100);
   EXPECT_GE(g.height, 1);
+}
+
+TEST(PictureBox, ADrawingOfOnePointIsGivenAnExtentBothWays) {
+  // A lone block: its square and name, in pixels, sit in a drawing of a unit (or a
+  // thousandth of its distance from the origin), not in one of no size at all.
+  struct Case {
+    double x, y, extent;
+  };
+  const Case cases[] = {{5, 5, 1}, {0, 0, 1}, {-4e6, 3e6, 4e3}};
+  for (const Case& c : cases) {
+    TPictureBox box;
+    box.Reach(c.x, c.y, 4.5, 80, 8, 8);
+    const TFit f = box.Fit(400, 8, 0, 0);
+    EXPECT_GE(f.w(), c.extent) << c.x;
+    EXPECT_GE(f.h(), c.extent) << c.x;
+    EXPECT_LE(f.x, c.x - c.extent / 2) << c.x;
+    EXPECT_LE(f.y, c.y - c.extent / 2) << c.x;
+  }
+  // A flat drawing is only given 2 % of its length across.
+  TPictureBox flat;
+  flat.Take(0, 0);
+  flat.Take(100, 0);
+  const TFit g = flat.Fit(1000, 10, 0, 0);
+  EXPECT_NEAR(g.h(), 2 + 20 * g.k, g.k);
 }

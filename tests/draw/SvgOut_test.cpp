@@ -6,7 +6,7 @@
 
 #include "SvgDoc.h"
 
-using JwcView::TSvgOut;
+using Draw::TSvgOut;
 
 TEST(SvgOut, NumbersInShortestForm) {
   struct Case {

@@ -20,17 +20,6 @@ namespace fs = std::filesystem;
 // Set for the copy of this program that the round trip runs in.
 constexpr const char* kFreshCopy = "JWW_TEMPFILEPATH_FRESH_COPY";
 
-void SetFreshCopyMark(bool on) {
-#ifdef _WIN32
-  _putenv_s(kFreshCopy, on ? "1" : "");
-#else
-  if (on)
-    setenv(kFreshCopy, "1", 1);
-  else
-    unsetenv(kFreshCopy);
-#endif
-}
-
 TEST(TempFilePath, IsTheExchangeFileInTheProgramsFolder) {
   const std::u16string folder = MyFunc::ProgramFolder();
   ASSERT_FALSE(folder.empty());
@@ -72,9 +61,9 @@ TEST(TempFilePath, WhatAToolSavesThereTheHostReads) {
   command += copy.string();
   command += "\" --gtest_filter=TempFilePath.WhatAToolSavesThereTheHostReads";
   command += outer;
-  SetFreshCopyMark(true);
+  TestFiles::SetEnvMark(kFreshCopy, true);
   const int rc = std::system(command.c_str());
-  SetFreshCopyMark(false);
+  TestFiles::SetEnvMark(kFreshCopy, false);
   EXPECT_EQ(rc, 0) << command;
   // The copy read the file it saved, then deleted it.
   EXPECT_EQ(dir.Listing(), self.filename().string() + ";");

@@ -33,6 +33,7 @@ struct TToolFolder {
 
 TEST(FormShow, WithoutSettingsFileShowsTheDefaults) {
   TToolFolder t;
+  WriteBytes(t.Temp(), "hq\r\n");
   t.form.FormShow();
   const TFakeDialog& d = t.dialog;
   EXPECT_EQ(t.form.DatFile, (t.dir / "mojicircle.dat").u16string());
@@ -83,16 +84,6 @@ TEST(FormShow, FillsTheListsWithTheirItems) {
   t.form.FormShow();
   EXPECT_EQ(t.dialog.Items(TListId::LineColour).size(), 266u);
   EXPECT_EQ(t.dialog.Items(TListId::LineType).size(), 51u);
-}
-
-TEST(FormText, NotesAndTitle) {
-  const auto memo = FormText::MemoLines();
-  ASSERT_EQ(memo.size(), 31u);
-  EXPECT_EQ(memo[0], u"○現在のレイヤ");
-  EXPECT_EQ(memo[2], u"\u3000作図します");
-  EXPECT_EQ(memo[21], u"\u3000");
-  EXPECT_EQ(memo[30], u"\u3000場合があります。");
-  EXPECT_EQ(FormText::kTitle, u"Kovex\uFF0D文字の中心位置に円を作図");
 }
 
 // What the dialog shows for one settings file.
@@ -247,6 +238,7 @@ TEST(OkButton, ListsWithoutSelectionStoreMinusOne) {
 
 TEST(FormClose, ConfirmedWritesTheSettingsWithTheWindowPosition) {
   TToolFolder t;
+  WriteBytes(t.Temp(), "hq\r\n");
   t.form.FormShow();
   t.dialog.ListSelect(TListId::LineColour, 12);
   t.dialog.ListSelect(TListId::LineType, 3);
@@ -396,6 +388,31 @@ TEST(FormClose, AnExchangeFileThatCannotBeReadIsLeftAsItIs) {
   EXPECT_EQ(t.form.Report.circles, 400000);
 }
 
+// Started without JWC_TEMP.TXT beside it (by hand, or from another folder): the
+// status says so, and neither OK nor Cancel creates one, where an OK would
+// otherwise leave a file of state commands that no host asked for. OK still
+// keeps the settings.
+TEST(FormClose, AMissingExchangeFileIsNotCreated) {
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    TToolFolder t;
+    t.form.FormShow();
+    EXPECT_TRUE(t.form.ExchangeMissing);
+    EXPECT_FALSE(t.form.ExchangeUnread);
+    ASSERT_FALSE(t.dialog.statuses.empty());
+    EXPECT_EQ(t.dialog.statuses.back(), FormText::kMissingStatus);
+    if (ok)
+      t.form.Button1Click();
+    else
+      t.form.Button2Click();
+    EXPECT_EQ(t.dialog.closes, 1);
+    t.form.FormClose();
+    EXPECT_FALSE(t.form.Report.ran);
+    EXPECT_FALSE(std::filesystem::exists(t.Temp()));
+    EXPECT_EQ(std::filesystem::exists(t.Dat()), ok);
+  }
+}
+
 TEST(FormClose, AFailedCheckThenCancelWritesNothing) {
   TToolFolder t;
   t.form.FormShow();
@@ -474,6 +491,7 @@ TEST(FormClose, ReportsASettingsFileThatCannotBeWritten) {
   // A folder holds the settings file's name: it can be neither replaced nor
   // removed, whatever the rights of the user.
   std::filesystem::create_directories(t.Dat() / "kept");
+  WriteBytes(t.Temp(), "hq\r\n");
   t.form.FormShow();
   t.form.Button1Click();
   t.form.FormClose();

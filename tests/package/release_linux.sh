@@ -18,9 +18,12 @@ DEB=$(ls "$BUILD"/jwwgaibu_"$VERSION"_*.deb 2>/dev/null | head -n1)
 [ -n "$DEB" ] || fail "no .deb for $VERSION"
 
 want="bin/mojicircle bin/jwcdump include/JwwGaibu/JwwGaibu.h include/JwwGaibu/MyFunc.h
-include/JwwGaibu/TextFile.h include/JwwGaibu/Version.h lib/libjwwgaibu.a lib/libmyfunc.a
+include/JwwGaibu/TextFile.h include/JwwGaibu/EntKinds.h include/JwwGaibu/Program.h
+include/JwwGaibu/Version.h lib/libjwwgaibu.a lib/libmyfunc.a
 lib/cmake/JwwGaibu/JwwGaibuConfig.cmake lib/cmake/JwwGaibu/JwwGaibuConfigVersion.cmake
-lib/cmake/JwwGaibu/JwwGaibuTargets.cmake"
+lib/cmake/JwwGaibu/JwwGaibuTargets.cmake share/doc/JwwGaibu/writing-tools.md
+share/doc/JwwGaibu/examples/raise_texts.bat share/doc/JwwGaibu/examples/recolour/recolour.cpp
+share/doc/JwwGaibu/examples/cp932/JWC_TEMP.TXT"
 [ -f "$BUILD/tools/jwcview/jwcview" ] && want="$want bin/jwcview"
 listing=$(tar -tzf "$TGZ")
 for f in $want; do
@@ -35,6 +38,12 @@ dpkg-deb -x "$DEB" "$WORK/root"
 for f in $want; do
   [ -e "$WORK/root/usr/$f" ] || fail "the .deb lacks /usr/$f"
 done
+# Every relative link of the shipped documents leads to something shipped, in
+# the .deb and in the .tar.gz.
+python3 "$SRC/tests/package/check_links.py" "$WORK/root/usr" 1 || fail "the .deb's documents have broken links"
+mkdir "$WORK/tgz" && tar -xzf "$TGZ" -C "$WORK/tgz"
+python3 "$SRC/tests/package/check_links.py" "$WORK/tgz/jwwgaibu-$VERSION-Linux" 1 ||
+  fail "the .tar.gz's documents have broken links"
 # The tests' fault plan is not in the package: no header declares it, no
 # library holds its code.
 ! grep -rlE 'TFaultPlan|Faults\(\)' "$WORK/root/usr/include" || fail "an installed header declares TFaultPlan"

@@ -1,12 +1,17 @@
 #!/bin/bash
 # Makes the tool authors' Windows zip of a MinGW build folder and tests it as a
 # tool author gets it: unpacked into a fresh folder with a Japanese name it holds
-# the headers, the static libraries, the CMake package, jwcdump.exe, jwcview.exe
-# and the guide, and nothing that needs a DLL beside it; under Wine the two
-# programs give the Linux programs' output on the bundled examples in both
-# encodings, from a Japanese folder; docs/examples/line_lengths.cpp and
-# examples/recolour build against the unpacked folder with MinGW-w64
-# (find_package(JwwGaibu)) and answer under Wine as their Linux builds do.
+# the quick start (README.md), the toolchain file, the headers, the static
+# libraries, the CMake package, jwcdump.exe, jwcview.exe, the guide with its
+# pictures and examples, and nothing that needs a DLL beside it; every relative
+# link of its documents leads to something in it. Under Wine the two programs
+# give the Linux programs' output on the bundled examples in both encodings, from
+# a Japanese folder. The quick start's commands run word for word, from a folder
+# with a Japanese name and a blank, and the tool it builds answers through the
+# sample batch file (cmd /c) as its Linux build does, also on a Japanese path
+# given as the batch file's argument; recolour builds without the toolchain file
+# and without -static and still needs no DLL beside it; each answers under Wine
+# as its Linux build does, in both encodings.
 # Usage: release_win64_library.sh MINGW_BUILD_DIR NATIVE_BUILD_DIR
 #   (NATIVE_BUILD_DIR: a built default preset, whose programs are the reference)
 set -euo pipefail
@@ -34,14 +39,34 @@ PKG="$WORK/ツール作者/jwwgaibu"
 mkdir -p "$PKG"
 (cd "$PKG" && cmake -E tar xf "$BUILD/$NAME.zip")
 found=$(cd "$PKG" && find . -type f | LC_ALL=C sort | tr '\n' ' ')
-want="./bin/jwcdump.exe ./bin/jwcview.exe ./include/JwwGaibu/EntKinds.h ./include/JwwGaibu/JwwGaibu.h ./include/JwwGaibu/MyFunc.h \
+D=./share/doc/JwwGaibu
+want="./README.md ./bin/jwcdump.exe ./bin/jwcview.exe ./include/JwwGaibu/EntKinds.h \
+./include/JwwGaibu/JwwGaibu.h ./include/JwwGaibu/MyFunc.h ./include/JwwGaibu/Program.h \
 ./include/JwwGaibu/TextFile.h ./include/JwwGaibu/Version.h ./lib/cmake/JwwGaibu/JwwGaibuConfig.cmake \
 ./lib/cmake/JwwGaibu/JwwGaibuConfigVersion.cmake ./lib/cmake/JwwGaibu/JwwGaibuTargets-release.cmake \
 ./lib/cmake/JwwGaibu/JwwGaibuTargets.cmake ./lib/libjwwgaibu.a ./lib/libmyfunc.a \
-./share/doc/JwwGaibu/example-scaled-1to100.png ./share/doc/JwwGaibu/examples/CMakeLists.txt \
-./share/doc/JwwGaibu/examples/line_lengths.cpp ./share/doc/JwwGaibu/examples/raise_texts.cpp \
-./share/doc/JwwGaibu/writing-tools.md "
+./mingw-w64-toolchain.cmake $D/example-preview.png $D/example-scaled-1to100.png \
+$D/examples/CMakeLists.txt $D/examples/JWC_TEMP.TXT $D/examples/cp932/JWC_TEMP.TXT \
+$D/examples/line_lengths.cpp $D/examples/raise_texts.bat $D/examples/raise_texts.cpp \
+$D/examples/recolour/CMakeLists.txt $D/examples/recolour/recolour.cpp \
+$D/examples/scaled-1to100/JWC_TEMP.TXT $D/writing-tools.md "
 [ "$found" = "$want" ] || fail "the zip holds '$found', expected '$want'"
+# The shipped copies are the tree's own.
+for f in docs/examples/raise_texts.bat examples/cp932/JWC_TEMP.TXT examples/recolour/recolour.cpp; do
+  cmp -s "$SRC/$f" "$PKG/$D/examples/${f#*examples/}" || fail "the zip's copy of $f differs"
+done
+python3 "$SRC/tests/package/check_links.py" "$PKG" 2 || fail "the zip's documents have broken links"
+
+# The quick start is the same in README.md and in the guide: the block after
+# the paragraph that begins it.
+quick_start() { # document
+  awk '/^From Linux \(Debian:/ {on = 1} on && /^    / {print substr($0, 5); got = 1; next}
+       got {exit}' "$1"
+}
+quick=$(quick_start "$PKG/README.md")
+[ -n "$quick" ] || fail "README.md has no quick start"
+[ "$quick" = "$(quick_start "$PKG/$D/writing-tools.md" | sed "s/1\.0\.0/$VERSION/")" ] ||
+  fail "the quick starts of README.md and the guide differ"
 
 # Static: a program needs only DLLs that every Windows system has.
 only_system_dlls() {
@@ -84,37 +109,102 @@ for example in JWC_TEMP.TXT cp932/JWC_TEMP.TXT scaled-1to100/JWC_TEMP.TXT; do
     fail "jwcview.exe draws examples/$example otherwise than jwcview: $(python3 "$SRC/tests/package/same_numbers.py" "$dir/linux.svg" "$dir/絵.svg")"
 done
 
-# Two tools built against the unpacked zip with MinGW-w64, and against the
-# installed Linux build, answer the same.
+# Their messages are in the console's code page (932): a Japanese name reads right.
+rc=0
+(cd "$WORK/図面" && wine_run "$PKG/bin/jwcdump.exe" 回答) >/dev/null 2>"$WORK/folder.log" || rc=$?
+[ "$rc" = 1 ] || fail "jwcdump.exe on a folder exited $rc, not 1"
+[ "$(iconv -f CP932 -t UTF-8 "$WORK/folder.log" | tr -d '\r')" = "jwcdump: 回答 is a folder, not a file" ] ||
+  fail "jwcdump.exe on a folder said: $(cat "$WORK/folder.log")"
+
+# The quick start, word for word, from a folder with a Japanese name and a blank.
+QS="$WORK/クイック スタート"
+mkdir -p "$QS"
+cp "$BUILD/$NAME.zip" "$QS/"
+started=$SECONDS
+(cd "$QS" && bash -euo pipefail -c "$quick") >"$WORK/quick-start.log" 2>&1 ||
+  { cat "$WORK/quick-start.log" >&2; fail "the quick start failed"; }
+echo "quick start: $((SECONDS - started)) s"
+grep -q 'DLL Name' "$WORK/quick-start.log" || fail "the quick start showed no DLL imports"
+only_system_dlls "$QS/build/raise_texts.exe"
+only_system_dlls "$QS/build/line_lengths.exe"
+
+# The same tools, and recolour, built against the installed Linux build: the
+# reference answers.
 cmake --install "$NATIVE" --prefix "$WORK/linux-prefix" >"$WORK/install.log" 2>&1 ||
   { cat "$WORK/install.log" >&2; fail "installing $NATIVE failed"; }
-build_tool() { # name source-folder
-  cmake -S "$SRC/$2" -B "$WORK/linux-$1" -G Ninja -DCMAKE_PREFIX_PATH="$WORK/linux-prefix" \
-    >"$WORK/$1-linux.log" 2>&1 && cmake --build "$WORK/linux-$1" >>"$WORK/$1-linux.log" 2>&1 ||
-    { cat "$WORK/$1-linux.log" >&2; fail "$1 does not build against the Linux package"; }
-  cmake -S "$SRC/$2" -B "$WORK/windows-$1" -G Ninja -DCMAKE_SYSTEM_NAME=Windows \
-    -DCMAKE_CXX_COMPILER=x86_64-w64-mingw32-g++-posix -DCMAKE_PREFIX_PATH="$PKG" \
-    -DCMAKE_EXE_LINKER_FLAGS=-static >"$WORK/$1-windows.log" 2>&1 &&
-    cmake --build "$WORK/windows-$1" >>"$WORK/$1-windows.log" 2>&1 ||
-    { cat "$WORK/$1-windows.log" >&2; fail "$1 does not build against the unpacked zip with MinGW-w64"; }
-  only_system_dlls "$WORK/windows-$1/$1.exe"
+build_linux() { # build-folder source-folder
+  cmake -S "$SRC/$2" -B "$WORK/$1" -G Ninja -DCMAKE_PREFIX_PATH="$WORK/linux-prefix" \
+    >"$WORK/$1.log" 2>&1 && cmake --build "$WORK/$1" >>"$WORK/$1.log" 2>&1 ||
+    { cat "$WORK/$1.log" >&2; fail "$2 does not build against the Linux package"; }
 }
-build_tool line_lengths docs/examples
-build_tool recolour examples/recolour
+build_linux linux-examples docs/examples
+build_linux linux-recolour examples/recolour
+# recolour from the zip without the toolchain file and without -static, as on
+# a MinGW-w64 that needs none: the package alone links it statically.
+cmake -S "$PKG/$D/examples/recolour" -B "$QS/build-recolour" -G Ninja -DCMAKE_SYSTEM_NAME=Windows \
+  -DCMAKE_CXX_COMPILER=x86_64-w64-mingw32-g++-posix -DCMAKE_PREFIX_PATH="$PKG" \
+  >"$WORK/recolour-windows.log" 2>&1 &&
+  cmake --build "$QS/build-recolour" >>"$WORK/recolour-windows.log" 2>&1 ||
+  { cat "$WORK/recolour-windows.log" >&2; fail "recolour does not build against the unpacked zip"; }
+only_system_dlls "$QS/build-recolour/recolour.exe"
+
+# The host's way: the batch file in the folder where the host put JWC_TEMP.TXT,
+# which ran above; its answer is raise_texts 2 of the Linux build.
+reference() { # answer-file linux-program args...: runs the Linux program on a copy
+  local dir
+  dir=$(mktemp -d "$WORK/reference.XXXX")
+  cp "$SRC/examples/$1" "$dir/JWC_TEMP.TXT"
+  (cd "$dir" && "${@:2}" >/dev/null) || fail "$2 (Linux) failed on examples/$1"
+  echo "$dir/JWC_TEMP.TXT"
+}
+want=$(reference JWC_TEMP.TXT "$WORK/linux-examples/raise_texts" 2)
+cmp -s "$want" "$QS/図面 フォルダ/JWC_TEMP.TXT" ||
+  fail "raise_texts.bat answered otherwise than raise_texts 2 on Linux"
+cmp -s "$want" "$SRC/examples/JWC_TEMP.TXT" && fail "raise_texts 2 left the example as it was"
+
+# A Japanese path as the batch file's argument: a file in code page 932 in
+# another Japanese folder with a blank; and a missing one, refused in the
+# console's code page (932) with the path whole.
+other="$QS/別の 図面"
+mkdir -p "$other"
+cp "$SRC/examples/cp932/JWC_TEMP.TXT" "$other/"
+winpath=$(winepath -w "$other/JWC_TEMP.TXT" 2>/dev/null)
+(cd "$QS/図面 フォルダ" && wine_run cmd /c raise_texts.bat "$winpath") >"$WORK/argument.log" 2>&1 ||
+  { cat "$WORK/argument.log" >&2; fail "raise_texts.bat with a Japanese path failed"; }
+want=$(reference cp932/JWC_TEMP.TXT "$WORK/linux-examples/raise_texts" 2)
+cmp -s "$want" "$other/JWC_TEMP.TXT" ||
+  fail "raise_texts.bat answered otherwise than raise_texts 2 on Linux for a Japanese path"
+missing=$(winepath -w "$other" 2>/dev/null)'\無い\JWC_TEMP.TXT'
+rc=0
+(cd "$QS/図面 フォルダ" && wine_run cmd /c raise_texts.bat "$missing") >/dev/null 2>"$WORK/missing.log" || rc=$?
+[ "$rc" = 3 ] || fail "raise_texts.bat on a missing Japanese path exited $rc, not 3"
+message=$(iconv -f CP932 -t UTF-8 "$WORK/missing.log" | tr -d '\r') ||
+  fail "the message on a missing file is not in code page 932: $(cat "$WORK/missing.log")"
+grep -qF "raise_texts: cannot read $missing" <<<"$message" ||
+  fail "the message on a missing file reads '$message'"
+# On a console (Wine's, on a terminal) it reads right too: the tool writes it
+# through the console's UTF-16 interface, not as bytes of some code page.
+term=$(cd "$QS/図面 フォルダ" &&
+  script -qc 'wine raise_texts.exe 2 "Z:\無い 図面\JWC_TEMP.TXT"' /dev/null </dev/null | tr -d '\r') || true
+grep -qF 'raise_texts: cannot read Z:\無い 図面\JWC_TEMP.TXT' <<<"$term" ||
+  fail "the message on a console reads '$term'"
+
+# Each tool built from the zip answers as its Linux build does, in both encodings.
 for example in JWC_TEMP.TXT cp932/JWC_TEMP.TXT; do
   for tool in "line_lengths" "recolour 5"; do
     set -- $tool
+    exe="$QS/build/$1.exe"
+    [ "$1" = recolour ] && exe="$QS/build-recolour/recolour.exe"
+    linux="$WORK/linux-examples/$1"
+    [ "$1" = recolour ] && linux="$WORK/linux-recolour/recolour"
+    want=$(reference "$example" "$linux" "${@:2}")
     run="$WORK/answers/$1/$(dirname "$example")"
-    mkdir -p "$run/linux" "$run/windows"
-    cp "$SRC/examples/$example" "$run/linux/JWC_TEMP.TXT"
-    cp "$SRC/examples/$example" "$run/windows/JWC_TEMP.TXT"
-    (cd "$run/linux" && "$WORK/linux-$1/$1" "${@:2}") || fail "$tool (Linux) failed on examples/$example"
-    (cd "$run/windows" && wine_run "$WORK/windows-$1/$1.exe" "${@:2}") ||
-      fail "$tool.exe failed on examples/$example"
-    cmp -s "$run/linux/JWC_TEMP.TXT" "$run/windows/JWC_TEMP.TXT" ||
+    mkdir -p "$run"
+    cp "$SRC/examples/$example" "$run/JWC_TEMP.TXT"
+    (cd "$run" && wine_run "$exe" "${@:2}") || fail "$tool.exe failed on examples/$example"
+    cmp -s "$want" "$run/JWC_TEMP.TXT" ||
       fail "$tool.exe answers otherwise than its Linux build on examples/$example"
-    cmp -s "$run/linux/JWC_TEMP.TXT" "$SRC/examples/$example" &&
-      fail "$tool left examples/$example as it was"
+    cmp -s "$want" "$SRC/examples/$example" && fail "$tool left examples/$example as it was"
   done
 done
 

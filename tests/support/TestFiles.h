@@ -133,6 +133,36 @@ private:
   fs::path dir_;
 };
 
+// Sets the environment variable name to "1" (on) or removes it, for a program
+// this test starts.
+inline void SetEnvMark(const char* name, bool on) {
+#ifdef _WIN32
+  _putenv_s(name, on ? "1" : "");
+#else
+  if (on)
+    setenv(name, "1", 1);
+  else
+    unsetenv(name);
+#endif
+}
+
+// Makes a folder the current one for a test's time, and goes back at its end.
+class TEnterFolder {
+public:
+  explicit TEnterFolder(const fs::path& folder) : back_(fs::current_path()) {
+    fs::current_path(folder);
+  }
+  ~TEnterFolder() {
+    std::error_code ec;
+    fs::current_path(back_, ec);
+  }
+  TEnterFolder(const TEnterFolder&) = delete;
+  TEnterFolder& operator=(const TEnterFolder&) = delete;
+
+private:
+  fs::path back_;
+};
+
 } // namespace TestFiles
 
 // Skips the rest of the test, saying why; in CI, where every case must run, fails.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 using namespace MyFunc;
 
@@ -78,6 +79,46 @@ TEST(TextRunLength, Cells) {
   };
   for (const auto& c : cases)
     EXPECT_DOUBLE_EQ(TextRunLength(c.text, c.w, c.d), c.length) << c.text.size();
+}
+
+TEST(TextRunCells, CellsOfEachCharacterClass) {
+  std::vector<TTextCell> cells = {TTextCell{}}; // emptied first
+  // Half-width, full-width, half-width katakana, a pair, a lone surrogate, a
+  // control character (full-width, as the host measures it).
+  const std::u16string s = std::u16string(u"A居ｱ\U00020BB7") + u'\xD800' + u"\x01";
+  const double len = TextRunCells(s, 4, 1, &cells);
+  ASSERT_EQ(cells.size(), 6u);
+  struct Want {
+    double u, w;
+    size_t begin, units;
+  };
+  const Want want[] = {{0, 2, 0, 1},  {2.5, 4, 1, 1}, {7.5, 2, 2, 1},
+                       {10, 4, 3, 2}, {15, 4, 5, 1},  {20, 4, 6, 1}};
+  for (size_t i = 0; i < cells.size(); ++i) {
+    EXPECT_EQ(cells[i].u, want[i].u) << i;
+    EXPECT_EQ(cells[i].w, want[i].w) << i;
+    EXPECT_EQ(cells[i].begin, want[i].begin) << i;
+    EXPECT_EQ(cells[i].units, want[i].units) << i;
+  }
+  EXPECT_EQ(len, 25);
+}
+
+TEST(TextRunCells, LastCellAndItsSpacingEndWhereTheRunEnds) {
+  const std::u16string texts[] = {u"ABC", u"居間・食堂", u"洋室 (A)", u"３，６４０", u"ｶﾞ"};
+  const double sizes[][2] = {{2, 0}, {3, 0.5}, {0.7, 0.13}, {2.5, -0.3}};
+  std::vector<TTextCell> cells;
+  for (const auto& t : texts)
+    for (const auto& wd : sizes) {
+      const double len = TextRunCells(t, wd[0], wd[1], &cells);
+      EXPECT_EQ(len, TextRunLength(t, wd[0], wd[1]));
+      ASSERT_FALSE(cells.empty());
+      const TTextCell& last = cells.back();
+      const double spacing = last.w == wd[0] ? wd[1] : wd[1] / 2;
+      EXPECT_NEAR(last.u + last.w + spacing, len, 1e-12 * len);
+      EXPECT_EQ(last.begin + last.units, t.size());
+    }
+  EXPECT_EQ(TextRunCells(u"", 2, 1, &cells), 0);
+  EXPECT_TRUE(cells.empty());
 }
 
 TEST(RoundDigits, Modes) {

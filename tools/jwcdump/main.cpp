@@ -49,7 +49,7 @@ int main(int argc, char** rawArgv) {
     return 2;
   }
   if (const char* what = JwcTools::NotAFile(argv[1])) {
-    std::fprintf(stderr, "jwcdump: %s is %s, not a file\n", argv[1], what);
+    JwcTools::PrintError("jwcdump: %s is %s, not a file\n", argv[1], what);
     return 1;
   }
   try {
@@ -57,15 +57,15 @@ int main(int argc, char** rawArgv) {
     // The model is printed only when it was read: the defaults of a file that is
     // not there would pass for an empty selection.
     if (jg.Open(MyFunc::Utf8ToUtf16(argv[1])) != JwwGaibu::TOpenResult::Read) {
-      std::fprintf(stderr, "jwcdump: cannot read %s: %s\n", argv[1],
-                   JwcTools::WhyNotRead(argv[1]).c_str());
+      JwcTools::PrintError("jwcdump: cannot read %s: %s\n", argv[1],
+                           JwcTools::WhyNotRead(argv[1]).c_str());
       return 1;
     }
     const std::string json = JwcDump::ModelToJson(jg);
     std::string why;
     if (!JwcTools::WriteWhole("-", json, why)) {
-      std::fprintf(stderr, "jwcdump: the model could not be written whole to standard output: %s\n",
-                   why.c_str());
+      JwcTools::PrintError("jwcdump: the model could not be written whole to standard output: %s\n",
+                           why.c_str());
       return 1;
     }
     return 0;

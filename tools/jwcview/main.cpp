@@ -12,8 +12,8 @@
 #include <JwwGaibu/TextFile.h>
 #include <JwwGaibu/Version.h>
 
-#include "Answer.h"
 #include "Drawing.h"
+#include "LeftAsWritten.h"
 #include "ProgramArgs.h"
 #include "ProgramIo.h"
 
@@ -30,7 +30,9 @@ constexpr const char* kUsage =
     "  -c, --commands FILE2      the file a tool wrote back, read as the host reads\n"
     "                            it (the selection's text kinds and scales, its own\n"
     "                            \"bz\"): its commands are drawn over the selection\n"
-    "                            in dark red over a pale halo, with a legend\n"
+    "                            in dark red over a pale halo, with a legend;\n"
+    "                            none when it still begins with hq, as the\n"
+    "                            host then draws nothing\n"
     "  --size PX                 the longer side of the picture in pixels (1200)\n"
     "  --no-legend               no legend for the two styles\n"
     "  -h, --help                show this text\n"
@@ -47,7 +49,7 @@ struct TArgs {
 };
 
 int Usage(const std::string& message) {
-  std::fprintf(stderr, "jwcview: %s\n%s", message.c_str(), kUsage);
+  JwcTools::PrintError("jwcview: %s\n%s", message.c_str(), kUsage);
   return 2;
 }
 
@@ -111,12 +113,12 @@ std::string Parse(int argc, const char* const* argv, TArgs& a) {
 bool Read(const std::string& path, JwwGaibu::TJGdata& jg) {
   // Asked first: a FIFO is refused without opening it.
   if (const char* what = JwcTools::NotAFile(path)) {
-    std::fprintf(stderr, "jwcview: cannot read %s: it is %s, not a file\n", path.c_str(), what);
+    JwcTools::PrintError("jwcview: cannot read %s: it is %s, not a file\n", path.c_str(), what);
     return false;
   }
   if (jg.Open(MyFunc::Utf8ToUtf16(path)) == JwwGaibu::TOpenResult::Read) return true;
-  std::fprintf(stderr, "jwcview: cannot read %s: %s\n", path.c_str(),
-               JwcTools::WhyNotRead(path).c_str());
+  JwcTools::PrintError("jwcview: cannot read %s: %s\n", path.c_str(),
+                       JwcTools::WhyNotRead(path).c_str());
   return false;
 }
 
@@ -145,24 +147,29 @@ int main(int argc, char** rawArgv) {
     if (a.commands) {
       commands.emplace();
       // Read as the host reads it back: with the selection's header and settings.
-      JwcView::PrepareAnswer(selection, *commands);
+      JwwGaibu::PrepareAnswer(selection, *commands);
       if (!Read(*a.commands, *commands)) return 1;
     }
-    JwcView::TRenderOptions options;
+    Draw::TRenderOptions options;
     options.sizePx = a.sizePx;
     options.legend = a.legend;
+    if (a.commands && LeftAsWritten(*a.commands)) {
+      options.answerLeftAsWritten = true;
+      std::fprintf(stderr, "jwcview: %s still begins with hq: the host draws none of it\n",
+                   a.commands->c_str());
+    }
     std::string svg;
-    const JwcView::TRenderStats stats =
-        JwcView::RenderSvg(selection, commands ? &*commands : nullptr, options, svg);
+    const Draw::TRenderStats stats =
+        Draw::RenderSvg(selection, commands ? &*commands : nullptr, options, svg);
     if (stats.skipped > 0)
-      std::fprintf(stderr,
-                   "jwcview: %lld entities not drawn (a coordinate not finite or beyond 1e15, "
-                   "or nothing to draw: zero length, radius or size)\n",
-                   static_cast<long long>(stats.skipped));
+      JwcTools::PrintError(
+          "jwcview: %lld entities not drawn (a coordinate not finite or beyond 1e15, "
+          "or nothing to draw: zero length, radius or size)\n",
+          static_cast<long long>(stats.skipped));
     std::string why;
     if (!JwcTools::WriteWhole(*a.output, svg, why)) {
-      std::fprintf(stderr, "jwcview: cannot write %s: %s\n",
-                   JwcTools::OutputName(*a.output).c_str(), why.c_str());
+      JwcTools::PrintError("jwcview: cannot write %s: %s\n",
+                           JwcTools::OutputName(*a.output).c_str(), why.c_str());
       return 1;
     }
     return 0;

@@ -70,6 +70,26 @@ commands_over_selection)
   grep -q 'commands written back' "$scratch/p.svg" || fail "no legend"
   run 0 "$fixtures/reader/every_kind.txt" -c "$scratch/commands.txt" --no-legend -o "$scratch/q.svg"
   ! grep -q 'id="legend"' "$scratch/q.svg" || fail "a legend despite --no-legend"
+  # An answer still beginning with hq, in each encoding the host and tools write:
+  # the host draws none of it, and neither does the picture.
+  printf 'hq\r\nci 50 50 30\r\n' >"$scratch/hq-ansi.txt"
+  printf '\xEF\xBB\xBFhq\r\nci 50 50 30\r\n' >"$scratch/hq-utf8.txt"
+  printf '\xFF\xFEh\0q\0\r\0\n\0c\0i\0' >"$scratch/hq-utf16.txt"
+  printf 'hq' >"$scratch/hq-alone.txt"
+  for answer in hq-ansi hq-utf8 hq-utf16 hq-alone; do
+    run 0 "$fixtures/reader/every_kind.txt" -c "$scratch/$answer.txt" -o "$scratch/hq.svg"
+    well_formed "$scratch/hq.svg"
+    ! grep -q '<g id="commands' "$scratch/hq.svg" || fail "$answer: its commands are drawn"
+    grep -q 'the answer still begins with hq' "$scratch/hq.svg" || fail "$answer: no word in the legend"
+    grep -q 'still begins with hq' "$scratch/err" || fail "$answer: no note on stderr"
+  done
+  # A first line that only looks like it is a command line: drawn.
+  printf 'hqx\r\nci 50 50 30\r\n' >"$scratch/not-hq.txt"
+  printf '%070d\r\nci 50 50 30\r\n' 0 >"$scratch/long-first.txt"
+  for answer in not-hq long-first; do
+    run 0 "$fixtures/reader/every_kind.txt" -c "$scratch/$answer.txt" -o "$scratch/drawn.svg"
+    grep -q '<g id="commands"' "$scratch/drawn.svg" || fail "$answer: its commands are not drawn"
+  done
   ;;
 empty_and_unreadable)
   : >"$scratch/empty.txt"

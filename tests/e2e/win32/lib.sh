@@ -29,6 +29,8 @@ e2e_cleanup() {
     kill "$XVFB_PID" 2>/dev/null
     wait "$XVFB_PID" 2>/dev/null
   fi
+  # The scenario's own (a resolution to set back, a disk to unmount).
+  if [ -n "${E2E_CLEANUP:-}" ]; then eval "$E2E_CLEANUP"; fi
 }
 
 e2e_init() {
@@ -40,6 +42,7 @@ e2e_init() {
   E2E_PREFIX=
   XVFB_PID=
   WATCHDOG_PID=
+  E2E_CLEANUP=
   trap e2e_cleanup EXIT
   trap 'echo "FAIL [$E2E_NAME]: stopped (time limit or signal)" >&2; exit 1' INT TERM
   # Ends the test, with its cleanup, before CTest's own time limit would kill it
@@ -72,8 +75,12 @@ e2e_init() {
   if [ -n "${E2E_IN_PLACE:-}" ]; then E2E_SCRATCH=$(cd "$(dirname "$E2E_EXE")" && pwd); fi
 
   # A display of our own: Xvfb picks a free number and tells it through fd 3.
+  # E2E_DESKTOP sets the size of the Wine desktop inside it (800x600).
+  E2E_DESKTOP=${E2E_DESKTOP:-800x600}
+  local screen=1024x768
+  [ "${E2E_DESKTOP%x*}" -le 1024 ] && [ "${E2E_DESKTOP#*x}" -le 768 ] || screen=$E2E_DESKTOP
   local displayFile="$E2E_LOGS/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayFile" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$displayFile" >/dev/null 2>&1 &
   XVFB_PID=$!
   local i
   for i in $(seq 100); do
@@ -85,13 +92,14 @@ e2e_init() {
   export DISPLAY=":$(head -n1 "$displayFile")"
 }
 
-# Puts a fresh copy of the program and of the given files into the scratch folder.
+# Puts a fresh copy of the program and of the given files into the scratch folder;
+# the exchange file "-" puts none there.
 # Usage: e2e_prepare EXCHANGE_FILE [SETTINGS_FILE]
 e2e_prepare() {
   rm -f "$E2E_SCRATCH/JWC_TEMP.TXT" "$E2E_SCRATCH/mojicircle.dat"
   [ "$E2E_EXE" -ef "$E2E_SCRATCH/mojicircle.exe" ] ||
     cp "$E2E_EXE" "$E2E_SCRATCH/mojicircle.exe" || fail "cannot copy the program"
-  cp "$1" "$E2E_SCRATCH/JWC_TEMP.TXT" || fail "cannot copy $1"
+  if [ "$1" != - ]; then cp "$1" "$E2E_SCRATCH/JWC_TEMP.TXT" || fail "cannot copy $1"; fi
   if [ $# -ge 2 ]; then cp "$2" "$E2E_SCRATCH/mojicircle.dat" || fail "cannot copy $2"; fi
 }
 
@@ -112,7 +120,7 @@ e2e_start() {
     cp "$E2E_EXIT_STATUS" "$E2E_LOGS/exit_status.exe" || fail "cannot copy $E2E_EXIT_STATUS"
     command=("$(winpath "$E2E_LOGS/exit_status.exe")" "$(winpath "$E2E_STATUS_FILE")" mojicircle.exe)
   fi
-  (cd "$E2E_SCRATCH" && exec wine explorer /desktop=e2e,800x600 "${command[@]}") \
+  (cd "$E2E_SCRATCH" && exec wine explorer "/desktop=e2e,$E2E_DESKTOP" "${command[@]}") \
     >>"$E2E_LOGS/wine.log" 2>&1 &
   APP_PID=$!
   e2e_wait_windows 1 40 || fail "the dialog did not appear"
@@ -135,8 +143,8 @@ e2e_wait_windows() {
 }
 
 # Waits until the program has ended, at most SECONDS seconds; then, with
-# E2E_EXIT_STATUS, it must have ended by itself with exit code 0, and Wine must
-# have reported no crash.
+# E2E_EXIT_STATUS, it must have ended by itself with exit code 0 (or
+# E2E_EXPECT_STATUS), and Wine must have reported no crash.
 e2e_wait_exit() {
   local tenths=$(($1 * 10)) i
   for i in $(seq "$tenths"); do
@@ -166,10 +174,10 @@ e2e_check_exit() {
   e2e_check_crash
   [ -n "${E2E_STATUS_FILE:-}" ] || return 0
   [ -f "$E2E_STATUS_FILE" ] || fail "the program left no exit status: it did not end by itself"
-  local status
+  local status expected=${E2E_EXPECT_STATUS:-0}
   status=$(tr -d '\r\n' <"$E2E_STATUS_FILE")
-  [ "$status" = 0 ] || fail "the program ended with exit code $status, not 0"
-  note "the program ended by itself with exit code 0"
+  [ "$status" = "$expected" ] || fail "the program ended with exit code $status, not $expected"
+  note "the program ended by itself with exit code $expected"
 }
 
 e2e_running() { [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; }
@@ -180,9 +188,21 @@ typed() { xdotool type --delay 80 "$1"; sleep 0.3; }
 # Saves the Wine desktop as build/.../screenshots/NAME-TAG.png.
 e2e_screenshot() {
   local file="$E2E_SHOTS/$E2E_NAME-$1.png"
-  xwd -root -silent | convert xwd:- -crop 800x600+0+0 +repage "$file" ||
+  xwd -root -silent | convert xwd:- -crop "$E2E_DESKTOP+0+0" +repage "$file" ||
     fail "cannot save the screenshot $file"
   note "screenshot $file"
+}
+
+# Sets the resolution that Wine gives its programs (LogPixels: 96 is 100 %, 144
+# 150 %, 192 200 %) for the programs started after it. A prefix left at another
+# one by a test that was stopped is set back to 96 by wine_prefix.sh.
+e2e_set_dpi() {
+  local reg="$E2E_LOGS/dpi.reg" value
+  value=$(printf '%08x' "$1")
+  printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\r\n"LogPixels"=dword:%s\r\n\r\n[HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Hardware Profiles\\Current\\Software\\Fonts]\r\n"LogPixels"=dword:%s\r\n' \
+    "$value" "$value" >"$reg"
+  if [ "$1" -eq 96 ]; then rm -f "$WINEPREFIX/.e2e-dpi"; else echo "$1" >"$WINEPREFIX/.e2e-dpi"; fi
+  wine reg import "$(winpath "$reg")" >>"$E2E_LOGS/wine.log" 2>&1 || fail "cannot set LogPixels to $1"
 }
 
 # Fails unless the two files are byte-identical.

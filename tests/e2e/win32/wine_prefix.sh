@@ -17,10 +17,23 @@ no_crash_dialog() {
   wineserver -w
   touch "$WINEPREFIX/.e2e-no-crash-dialog"
 }
+# The resolution back at 96 DPI where a test of other resolutions was stopped
+# before it could set it back (scenario_dpi.sh).
+dpi_96() {
+  [ -f "$WINEPREFIX/.e2e-dpi" ] || return 0
+  for key in 'HKCU\Control Panel\Desktop' \
+    'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
+    wine reg add "$key" /v LogPixels /t REG_DWORD /d 96 /f >>"$OUT/wineboot.log" 2>&1 ||
+      { cat "$OUT/wineboot.log" >&2; exit 1; }
+  done
+  wineserver -w
+  rm -f "$WINEPREFIX/.e2e-dpi"
+}
 if [ -f "$WINEPREFIX/.e2e-ready" ]; then
   unset DISPLAY
   trap 'wineserver -k 2>/dev/null' EXIT
   no_crash_dialog
+  dpi_96
   exit 0
 fi
 command -v wineboot >/dev/null || { echo "FAIL: wine is not installed" >&2; exit 1; }

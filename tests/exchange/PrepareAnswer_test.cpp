@@ -1,6 +1,6 @@
-#include "Answer.h"
-
 #include <gtest/gtest.h>
+
+#include <JwwGaibu/JwwGaibu.h>
 
 using JwwGaibu::TJGdata;
 
@@ -9,14 +9,14 @@ namespace {
 // The answer to selection, read as the host reads it back.
 TJGdata Answer(const TJGdata& selection, std::u16string_view lines) {
   TJGdata answer;
-  JwcView::PrepareAnswer(selection, answer);
+  JwwGaibu::PrepareAnswer(selection, answer);
   answer.ReadTempText(lines);
   return answer;
 }
 
 } // namespace
 
-TEST(Answer, ReadWithTheSelectionsHeaderAndCurrentSettings) {
+TEST(PrepareAnswer, ReadWithTheSelectionsHeaderAndCurrentSettings) {
   TJGdata selection;
   selection.ReadTempText(u"hs 100 50 1 1 1 1 1 1 1 1 1 1 1 1 1 1\nhcw 2 3 4 5 6 7 8 9 10 11\n"
                          u"hch 2 3 4 5 6 7 8 9 10 12\nhcd 0 0 0.5 0 0 0 0 0 0 0\n"
@@ -53,7 +53,7 @@ TEST(Answer, ReadWithTheSelectionsHeaderAndCurrentSettings) {
   }
 }
 
-TEST(Answer, KeepsItsOwnUnits) {
+TEST(PrepareAnswer, KeepsItsOwnUnits) {
   TJGdata paper;
   paper.ReadTempText(u"bz\n");
   EXPECT_FALSE(Answer(paper, u"ci 0 0 5\n").Zusun);

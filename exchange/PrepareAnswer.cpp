@@ -1,19 +1,21 @@
-#include "Answer.h"
+// The commands a tool wrote back, read as the host reads them: with the header of
+// the selection it sent and its current settings in force.
+#include <JwwGaibu/JwwGaibu.h>
 
 #include <algorithm>
 #include <iterator>
 #include <string_view>
 #include <type_traits>
 
-namespace JwcView {
+namespace JwwGaibu {
 
-void PrepareAnswer(const JwwGaibu::TJGdata& selection, JwwGaibu::TJGdata& answer) {
-  const JwwGaibu::TJGdata& s = selection;
-  JwwGaibu::TJGdata& a = answer;
+void PrepareAnswer(const TJGdata& selection, TJGdata& answer) {
+  const TJGdata& s = selection;
+  TJGdata& a = answer;
   // Every value of the selection's header and tables, except what belongs to the
   // answer's own file: its encoding, its "bz", its indicated points and whether it
   // carried a width line.
-  JwwGaibu::ForEachField<JwwGaibu::TJGdata>([&](const auto& field) {
+  ForEachField<TJGdata>([&](const auto& field) {
     const std::string_view name = field.name;
     if (name == "MojiCode" || name == "Zusun" || name == "IPoints" || name == "IPointN" ||
         name == "WidF")
@@ -35,4 +37,4 @@ void PrepareAnswer(const JwwGaibu::TJGdata& selection, JwwGaibu::TJGdata& answer
   if (!s.CurFont.empty()) a.A_Font(s.CurFont);
 }
 
-} // namespace JwcView
+} // namespace JwwGaibu
