@@ -27,6 +27,9 @@ cmake --preset default >/dev/null
 cmake --build --preset default -j"$jobs"
 ctest --preset default -j"$jobs"
 
+step "README's first command: the demo's own build (Release), warnings as errors, and its run"
+JWW_DEMO_WERROR=ON bash examples/run-example.sh
+
 step "release packages: the Linux .tar.gz and .deb, unpacked and used"
 bash tests/package/release_linux.sh build/default
 

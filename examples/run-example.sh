@@ -15,10 +15,11 @@ example=examples/JWC_TEMP.TXT
 [ "${1:-}" = scaled ] && example=examples/scaled-1to100/JWC_TEMP.TXT
 
 # A build of its own, without the tests and benchmarks: it needs only the
-# compiler, CMake and Ninja (.ci/install-deps.sh --demo).
+# compiler, CMake and Ninja (.ci/install-deps.sh --demo). CI runs this script with
+# JWW_DEMO_WERROR=ON, so that a warning a newcomer would see fails there.
 build=build/demo
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DJWW_BUILD_TESTS=OFF \
-  -DJWW_BUILD_BENCH=OFF >/dev/null
+  -DJWW_BUILD_BENCH=OFF -DJWW_WERROR="${JWW_DEMO_WERROR:-OFF}" >/dev/null
 cmake --build "$build" --target mojicircle
 
 scratch=$(mktemp -d)

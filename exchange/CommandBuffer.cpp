@@ -89,8 +89,10 @@ TSaveResult TJGdata::Save(std::u16string_view fn) {
   // The host reads this file back as drawing commands as soon as the tool ends:
   // a file written part-way would give it a part of the commands, drawn as if
   // they were all. (The file as the host wrote it would draw nothing: its first
-  // line is "hq"; but which of the two is left cannot be told here.)
-  if (!MyFunc::FileExistsSafe(fn) || MyFunc::DeleteFileSafe(fn)) return TSaveResult::FailedDeleted;
+  // line is "hq"; but which of the two is left cannot be told here.) What is no
+  // file (a folder of that name) was not written either, and stays.
+  if (!MyFunc::PathExists(fn)) return TSaveResult::FailedDeleted;
+  if (MyFunc::FileExistsSafe(fn) && MyFunc::DeleteFileSafe(fn)) return TSaveResult::FailedDeleted;
   return TSaveResult::FailedKept;
 }
 

@@ -42,6 +42,14 @@ inline constexpr std::u16string_view kWriteFailedKept = u"JWC_TEMP.TXTに書き�
                                                         u"JWC_TEMP.TXTは元のままです。\n"
                                                         u"円は作図されません。";
 
+// The folder beside the program was moved or removed while the window was open:
+// nothing was written, and nothing removed.
+inline constexpr std::u16string_view kWriteFailedFolderGone =
+    u"JWC_TEMP.TXTに書き込めませんでした。\n"
+    u"（実行中にフォルダが移動または削除されました）\n"
+    u"何も書き込まず、削除もしていません。\n"
+    u"円は作図されません。";
+
 // The controls' texts, named after their controls; "&" marks the access key.
 inline constexpr std::u16string_view kButton1 = u"ＯＫ (&Y)";
 inline constexpr std::u16string_view kButton2 = u"キャンセル (&N)";

@@ -10,6 +10,12 @@ TExchangeFate ExchangeFate(const TForm1& form) {
   if (form.ExchangeMissing) return TExchangeFate::Missing;
   if (form.ExchangeUnread) return TExchangeFate::Unread;
   if (!form.Report.ran) return TExchangeFate::Untouched;
+  // Nothing of ours was there to remove: the whole folder went.
+  if (form.Report.exchange != JwwGaibu::TSaveResult::Written) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(std::filesystem::path(AppPath), ec))
+      return TExchangeFate::FolderGone;
+  }
   switch (form.Report.exchange) {
   case JwwGaibu::TSaveResult::Written:
     return TExchangeFate::Written;
@@ -38,6 +44,7 @@ TExitStatus ExitStatus(const TForm1& form) {
   case TExchangeFate::Removed:
   case TExchangeFate::Emptied:
   case TExchangeFate::Kept:
+  case TExchangeFate::FolderGone:
     break;
   }
   return kExitExchangeWrite;
@@ -51,6 +58,8 @@ std::u16string_view WriteFailedMessage(TExchangeFate fate) {
     return FormText::kWriteFailedEmptied;
   case TExchangeFate::Kept:
     return FormText::kWriteFailedKept;
+  case TExchangeFate::FolderGone:
+    return FormText::kWriteFailedFolderGone;
   default:
     return {};
   }

@@ -9,14 +9,16 @@ class TForm1;
 
 // What became of JWC_TEMP.TXT.
 enum class TExchangeFate {
-  Untouched, // the dialog was not confirmed: the file is as the host wrote it
-  Missing,   // there was none beside the program, and none was made
-  Unread,    // it could not be read, and was left as it is
-  Written,   // it holds the answer
-  Removed,   // the answer could not be written; no file is left
-  Emptied,   // the answer could not be written, nor the file removed: it is empty
-  Kept,      // the answer could not be written, nor the file removed or opened for
-             // writing: it holds what it held
+  Untouched,  // the dialog was not confirmed: the file is as the host wrote it
+  Missing,    // there was none beside the program, and none was made
+  Unread,     // it could not be read, and was left as it is
+  Written,    // it holds the answer
+  Removed,    // the answer could not be written; no file is left
+  Emptied,    // the answer could not be written, nor the file removed: it is empty
+  Kept,       // the answer could not be written, nor the file removed or opened for
+              // writing: it holds what it held (or it is no file: a folder of its name)
+  FolderGone, // the answer could not be written: the program's folder was moved or
+              // removed while the dialog was open; nothing was written or removed
 };
 
 // Looks at the file itself for what a failed write left there.

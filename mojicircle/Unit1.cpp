@@ -63,6 +63,10 @@ void TForm1::FormShow() {
   const std::u16string program = Dialog.ProgramPath();
   AppPath = program.substr(0, FolderLength(program));
   DatFile = ChangeExtension(program, u".dat");
+  // What killed runs left beside the two files goes before anything else: a run
+  // that is cancelled writes nothing, and would leave it there for good.
+  RemoveStaleTempFiles(ExchangeFile());
+  RemoveStaleTempFiles(DatFile);
   OpenDatFile();
   Dialog.SetWindowLeftTop(Fmx, Fmy);
   Dialog.SetStatus(u"");

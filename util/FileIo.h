@@ -1,5 +1,7 @@
-// Internal to MyFunc: whole-file reading and whole-file replacement on the
-// platform's own file API (paths are UTF-16; POSIX sees them as UTF-8).
+// Internal to MyFunc: whole-file reading and whole-file replacement (paths are
+// UTF-16; POSIX sees them as UTF-8). What they do is written once, in
+// FileRead.cpp, FileWrite.cpp and TempFiles.cpp; the system calls beneath are the
+// platform's (FileOps_*.cpp, FileNative.h).
 #pragma once
 
 #include <cstdint>
@@ -20,9 +22,12 @@ enum class TFailPoint {
   TempCreate,        // the temporary file of a replacement cannot be created
   TempWriteAfter,    // writing the temporary file fails beyond this many bytes
   TempWritePause,    // writing the temporary file stops for good beyond this many bytes (POSIX)
+  TempFlush,         // the temporary file's bytes cannot be sent to the disk
   Rename,            // the temporary file cannot be renamed over the target
+  FolderFlush,       // the folder, after the rename, cannot be sent to the disk
   InPlaceOpen,       // the target cannot be opened for writing in place
   InPlaceWriteAfter, // writing the target in place fails beyond this many bytes
+  InPlaceFlush,      // the bytes written in place cannot be sent to the disk
   Delete,            // DeleteFileSafe cannot delete the file
 };
 
@@ -67,13 +72,20 @@ private:
 // (a folder included); bytes is then untouched.
 bool ReadAll(std::u16string_view path, TByteBuffer& bytes);
 
+// The name of a replacement's temporary file: "<target>.jwwtmp-<process>-<n>".
+std::u16string TempFileName(std::u16string_view target, uint32_t process, uint32_t n);
+// The process in such a name of the file base (the target's name without its
+// folder), or 0 when the name is not one of ours for that base.
+uint32_t TempOwner(std::u16string_view name, std::u16string_view base);
+
 // Replaces a file whole: the bytes go to a new temporary file in the target's
-// folder ("<target>.jwwtmp-<pid>-<n>"), which Commit renames over the target.
-// Temporary files of the same target that a killed process left behind are
-// removed first; on POSIX, SIGTERM, SIGINT and SIGHUP during the write remove
-// the temporary file before the signal ends the process. A writer that is destroyed
-// without a successful Commit removes its temporary file, so the target stays
-// as it was.
+// folder (TempFileName), which Commit sends to the disk, renames over the
+// target, and whose folder it then sends to the disk: after a power loss the
+// target holds the old bytes or the new ones, whole. Temporary files of the same
+// target that a killed process left behind are removed first; on POSIX, SIGTERM,
+// SIGINT and SIGHUP during the write remove the temporary file before the signal
+// ends the process. A writer that is destroyed without a successful Commit
+// removes its temporary file, so the target stays as it was.
 class TReplaceWriter {
 public:
   explicit TReplaceWriter(std::u16string_view path);
@@ -83,7 +95,7 @@ public:
 
   bool Ok() const;                    // the temporary file is open
   bool Write(std::string_view bytes); // false on a write error
-  bool Commit();                      // flush, close, rename; false on any failure
+  bool Commit(); // to the disk, close, rename, folder to the disk; false when not renamed
 
   struct TImpl;
 
@@ -108,7 +120,7 @@ public:
 
   bool Ok() const;                    // the target is open
   bool Write(std::string_view bytes); // false on a write error
-  bool Commit();                      // flush and close; false on any failure
+  bool Commit();                      // to the disk and close; false on any failure
 
   struct TImpl;
 

@@ -1,13 +1,15 @@
-// File questions and whole-file I/O on Windows, through the wide-character API.
+// File questions, and the system calls beneath whole-file I/O, on Windows,
+// through the wide-character API.
 #include <windows.h>
 
-#include <atomic>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include <JwwGaibu/MyFunc.h>
 
 #include "FileIo.h"
+#include "FileNative.h"
 
 namespace MyFunc {
 
@@ -18,85 +20,6 @@ bool NativePath(std::u16string_view path, std::wstring& out) {
   if (path.empty() || path.find(u'\0') != std::u16string_view::npos) return false;
   out.assign(path.begin(), path.end());
   return true;
-}
-
-// Writes all n bytes; written counts the bytes of the file so far. A forced
-// failure (failAt not negative) stops the write once the file would grow beyond
-// failAt bytes, after writing up to there, as a full disk would.
-bool WriteAllHandle(HANDLE h, const char* p, size_t n, int64_t& written, int64_t failAt) {
-  bool forced = false;
-  if (failAt >= 0 && written + static_cast<int64_t>(n) > failAt) {
-    n = failAt > written ? static_cast<size_t>(failAt - written) : 0;
-    forced = true;
-  }
-  while (n > 0) {
-    const DWORD part = n > (1u << 30) ? (1u << 30) : static_cast<DWORD>(n);
-    DWORD done = 0;
-    if (!::WriteFile(h, p, part, &done, nullptr) || done == 0) return false;
-    p += done;
-    n -= done;
-    written += done;
-  }
-  return !forced;
-}
-
-// --- temporary files of a replacement ---------------------------------------
-//
-// A temporary file is named "<target>.jwwtmp-<pid>-<n>": the target's own name,
-// a mark no other program uses, and the process that writes it. A process that
-// is killed while it writes leaves it behind; the next replacement of the same
-// target removes it once that process is gone.
-
-constexpr wchar_t kTempMark[] = L".jwwtmp-";
-
-// The process id in a name "<base>.jwwtmp-<pid>-<n>", or 0 when the name is not
-// one of ours for that base.
-DWORD TempOwner(std::wstring_view name, std::wstring_view base) {
-  const size_t mark = sizeof kTempMark / sizeof kTempMark[0] - 1;
-  if (name.size() <= base.size() + mark) return 0;
-  // Windows compares names without regard to case; the names we make keep it.
-  if (name.substr(0, base.size()) != base) return 0;
-  name.remove_prefix(base.size());
-  if (name.substr(0, mark) != kTempMark) return 0;
-  name.remove_prefix(mark);
-  const size_t dash = name.find(L'-');
-  if (dash == 0 || dash == std::wstring_view::npos || dash > 10 || dash + 1 == name.size())
-    return 0;
-  for (size_t i = 0; i < name.size(); ++i)
-    if (i != dash && (name[i] < L'0' || name[i] > L'9')) return 0;
-  unsigned long long pid = 0;
-  for (size_t i = 0; i < dash; ++i) pid = pid * 10 + static_cast<unsigned>(name[i] - L'0');
-  return pid > 0 && pid <= 0xFFFFFFFFull ? static_cast<DWORD>(pid) : 0;
-}
-
-// Whether the process with this id has ended (or never was).
-bool ProcessGone(DWORD pid) {
-  const HANDLE h = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
-  if (!h) return ::GetLastError() == ERROR_INVALID_PARAMETER;
-  DWORD code = 0;
-  const bool ended = ::GetExitCodeProcess(h, &code) && code != STILL_ACTIVE;
-  ::CloseHandle(h);
-  return ended;
-}
-
-// Removes the temporary files that replacements of target left behind when their
-// process was killed: ours by name, and the process that wrote them is gone.
-void RemoveStaleTemps(const std::wstring& target) {
-  const size_t sep = target.find_last_of(L"\\/:");
-  const std::wstring folder = sep == std::wstring::npos ? L"" : target.substr(0, sep + 1);
-  const std::wstring base = sep == std::wstring::npos ? target : target.substr(sep + 1);
-  WIN32_FIND_DATAW found;
-  const HANDLE find = ::FindFirstFileW((target + kTempMark + L"*").c_str(), &found);
-  if (find == INVALID_HANDLE_VALUE) return;
-  const DWORD self = ::GetCurrentProcessId();
-  do {
-    if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
-      continue;
-    const DWORD owner = TempOwner(found.cFileName, base);
-    if (owner == 0 || owner == self || !ProcessGone(owner)) continue;
-    ::DeleteFileW((folder + found.cFileName).c_str());
-  } while (::FindNextFileW(find, &found));
-  ::FindClose(find);
 }
 
 } // namespace
@@ -135,16 +58,6 @@ bool FileExistsSafe(std::u16string_view fn) {
     if (!NativePath(fn, p)) return false;
     const DWORD a = ::GetFileAttributesW(p.c_str());
     return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
-  } catch (...) {
-    return false;
-  }
-}
-
-bool DeleteFileSafe(std::u16string_view fn) {
-  try {
-    std::wstring p;
-    if (!NativePath(fn, p) || FileIo::Forced(FileIo::TFailPoint::Delete)) return false;
-    return ::DeleteFileW(p.c_str()) != 0;
   } catch (...) {
     return false;
   }
@@ -205,145 +118,137 @@ int64_t TFileReader::PositionedRead(int64_t offset, char* buf, size_t n) {
   return got;
 }
 
-struct TReplaceWriter::TImpl {
-  std::wstring target;
-  std::wstring temp;
-  HANDLE h = INVALID_HANDLE_VALUE;
-  int64_t written = 0;
-  bool failed = false;
-};
+namespace Native {
 
-TReplaceWriter::TReplaceWriter(std::u16string_view path) {
-  try {
-    auto impl = std::make_unique<TImpl>();
-    if (!NativePath(path, impl->target)) return;
-    // A fresh name beside the target: the move stays within one volume.
-    static std::atomic<unsigned> counter{0};
-    if (Forced(TFailPoint::TempCreate)) return;
-    RemoveStaleTemps(impl->target);
-    for (int attempt = 0; attempt < 100 && impl->h == INVALID_HANDLE_VALUE; ++attempt) {
-      impl->temp = impl->target + kTempMark + std::to_wstring(::GetCurrentProcessId()) + L"-" +
-                   std::to_wstring(counter.fetch_add(1));
-      impl->h = ::CreateFileW(impl->temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-      if (impl->h == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS &&
-          ::GetLastError() != ERROR_ALREADY_EXISTS)
-        break;
-    }
-    if (impl->h == INVALID_HANDLE_VALUE) return;
-    impl_ = std::move(impl);
-  } catch (...) {
-    impl_.reset();
+namespace {
+
+HANDLE Handle(TFile file) { return reinterpret_cast<HANDLE>(file); }
+
+TFile File(HANDLE h) { return reinterpret_cast<TFile>(h); }
+
+} // namespace
+
+TFile CreateNew(std::u16string_view path, bool& exists) {
+  exists = false;
+  std::wstring p;
+  if (!NativePath(path, p)) return kNoFile;
+  const HANDLE h = ::CreateFileW(p.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    const DWORD error = ::GetLastError();
+    exists = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
+    return kNoFile;
   }
+  return File(h);
 }
-
-TReplaceWriter::~TReplaceWriter() {
-  if (!impl_) return;
-  if (impl_->h != INVALID_HANDLE_VALUE) {
-    ::CloseHandle(impl_->h);
-    impl_->h = INVALID_HANDLE_VALUE;
-  }
-  if (!impl_->temp.empty()) ::DeleteFileW(impl_->temp.c_str());
-}
-
-bool TReplaceWriter::Ok() const {
-  return impl_ && impl_->h != INVALID_HANDLE_VALUE && !impl_->failed;
-}
-
-bool TReplaceWriter::Write(std::string_view bytes) {
-  if (!Ok()) return false;
-  if (!WriteAllHandle(impl_->h, bytes.data(), bytes.size(), impl_->written,
-                      ForcedLimit(TFailPoint::TempWriteAfter)))
-    impl_->failed = true;
-  return !impl_->failed;
-}
-
-bool TReplaceWriter::Commit() {
-  if (!Ok()) return false;
-  // Readers see the old file or the new one whole: the move replaces the name
-  // in one step.
-  const bool ok = ::CloseHandle(impl_->h) != 0;
-  impl_->h = INVALID_HANDLE_VALUE;
-  if (ok && !Forced(TFailPoint::Rename) &&
-      ::MoveFileExW(impl_->temp.c_str(), impl_->target.c_str(),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    impl_->temp.clear(); // nothing left to remove
-    return true;
-  }
-  impl_->failed = true;
-  return false; // the destructor removes the temporary file
-}
-
-struct TInPlaceWriter::TImpl {
-  HANDLE h = INVALID_HANDLE_VALUE;
-  int64_t written = 0;
-  bool failed = false;
-};
 
 // Others may go on reading and writing the file meanwhile, as they allowed us.
 // The old content is dropped right after opening, as on POSIX; OPEN_ALWAYS also
 // opens a hidden or system file, which CREATE_ALWAYS would refuse.
-TInPlaceWriter::TInPlaceWriter(std::u16string_view path) {
-  try {
-    std::wstring p;
-    if (!NativePath(path, p) || Forced(TFailPoint::InPlaceOpen)) return;
-    const HANDLE h = ::CreateFileW(p.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                   nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return;
-    if (::GetFileType(h) != FILE_TYPE_DISK || !::SetEndOfFile(h)) {
-      ::CloseHandle(h);
-      return;
-    }
-    try {
-      impl_ = std::make_unique<TImpl>();
-    } catch (...) {
-      ::CloseHandle(h);
-      return;
-    }
-    impl_->h = h;
-  } catch (...) {
-    impl_.reset();
+TFile OpenEmptied(std::u16string_view path) {
+  std::wstring p;
+  if (!NativePath(path, p)) return kNoFile;
+  const HANDLE h = ::CreateFileW(p.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                 nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return kNoFile;
+  if (::GetFileType(h) != FILE_TYPE_DISK || !::SetEndOfFile(h)) {
+    ::CloseHandle(h);
+    return kNoFile;
   }
+  return File(h);
 }
 
-namespace {
+bool WriteAll(TFile file, const char* bytes, size_t n) {
+  while (n > 0) {
+    const DWORD part = n > (1u << 30) ? (1u << 30) : static_cast<DWORD>(n);
+    DWORD done = 0;
+    if (!::WriteFile(Handle(file), bytes, part, &done, nullptr) || done == 0) return false;
+    bytes += done;
+    n -= done;
+  }
+  return true;
+}
 
-// The host must never read part of an answer: a write that did not end well
-// leaves the file empty, which the host reads as no commands.
-void Empty(HANDLE h) {
+bool FlushToDisk(TFile file) { return ::FlushFileBuffers(Handle(file)) != 0; }
+
+bool Empty(TFile file) {
   LARGE_INTEGER start{};
-  if (::SetFilePointerEx(h, start, nullptr, FILE_BEGIN)) (void)::SetEndOfFile(h);
+  return ::SetFilePointerEx(Handle(file), start, nullptr, FILE_BEGIN) &&
+         ::SetEndOfFile(Handle(file));
 }
 
-} // namespace
+bool Close(TFile file) { return ::CloseHandle(Handle(file)) != 0; }
 
-TInPlaceWriter::~TInPlaceWriter() {
-  if (!impl_ || impl_->h == INVALID_HANDLE_VALUE) return;
-  Empty(impl_->h); // not committed
-  ::CloseHandle(impl_->h);
+void KeepPermissions(TFile, std::u16string_view) {
+  // A new file takes the folder's access rights, as the host's own file did.
 }
 
-bool TInPlaceWriter::Ok() const {
-  return impl_ && impl_->h != INVALID_HANDLE_VALUE && !impl_->failed;
+bool Replace(std::u16string_view temp, std::u16string_view target) {
+  std::wstring from, to;
+  // The flag makes the move itself reach the disk before the call returns; the
+  // file's bytes were flushed before (the flag alone does not flush them).
+  return NativePath(temp, from) && NativePath(target, to) &&
+         ::MoveFileExW(from.c_str(), to.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
-bool TInPlaceWriter::Write(std::string_view bytes) {
-  if (!Ok()) return false;
-  if (!WriteAllHandle(impl_->h, bytes.data(), bytes.size(), impl_->written,
-                      ForcedLimit(TFailPoint::InPlaceWriteAfter))) {
-    impl_->failed = true;
-    Empty(impl_->h);
+bool FlushFolderOf(std::u16string_view) {
+  return true; // Replace moved with MOVEFILE_WRITE_THROUGH
+}
+
+bool Remove(std::u16string_view path) {
+  std::wstring p;
+  return NativePath(path, p) && ::DeleteFileW(p.c_str());
+}
+
+uint32_t ThisProcess() { return ::GetCurrentProcessId(); }
+
+bool ProcessGone(uint32_t process) {
+  const HANDLE h = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process);
+  if (!h) return ::GetLastError() == ERROR_INVALID_PARAMETER;
+  DWORD code = 0;
+  const bool ended = ::GetExitCodeProcess(h, &code) && code != STILL_ACTIVE;
+  ::CloseHandle(h);
+  return ended;
+}
+
+size_t FolderLength(std::u16string_view path) {
+  const size_t sep = path.find_last_of(u"\\/:");
+  return sep == std::u16string_view::npos ? 0 : sep + 1;
+}
+
+void ForEachOwnFile(std::u16string_view folder, std::u16string_view prefix,
+                    const std::function<void(std::u16string_view name)>& found) {
+  std::u16string pattern(folder);
+  pattern += prefix;
+  pattern += u'*';
+  std::wstring p;
+  if (!NativePath(pattern, p)) return;
+  WIN32_FIND_DATAW entry;
+  const HANDLE find = ::FindFirstFileW(p.c_str(), &entry);
+  if (find == INVALID_HANDLE_VALUE) return;
+  try {
+    do {
+      if (entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
+        continue;
+      found(reinterpret_cast<const char16_t*>(entry.cFileName));
+    } while (::FindNextFileW(find, &entry));
+  } catch (...) {
   }
-  return !impl_->failed;
+  ::FindClose(find);
 }
 
-bool TInPlaceWriter::Commit() {
-  if (!Ok()) return false;
-  const bool ok = ::CloseHandle(impl_->h) != 0;
-  impl_->h = INVALID_HANDLE_VALUE;
-  impl_->failed = !ok;
-  return ok;
+int ArmRemoval(std::u16string_view) {
+  return -1; // no signal of the kind on Windows: the next start removes the file
 }
+
+void DisarmRemoval(int) {}
+
+void WaitForever() {
+  for (;;) ::Sleep(INFINITE);
+}
+
+} // namespace Native
 
 } // namespace FileIo
 

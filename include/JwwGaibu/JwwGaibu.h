@@ -307,11 +307,12 @@ enum class TOpenResult {
 // left as the host wrote it draws nothing: its first line is still "hq".)
 enum class TSaveResult {
   Written,       // the file holds the command lines (or "hq" for an empty buffer)
-  FailedDeleted, // the lines could not be written, and no file is left at that path
-                 // (it was deleted, or there was none)
-  FailedKept,    // the lines could not be written, and the file at that path could
-                 // not be deleted either: it is empty when it was written in place,
-                 // as the host wrote it when it could not even be opened for that
+  FailedDeleted, // the lines could not be written, and nothing is left at that path
+                 // (the file was deleted, or there was none: its folder may be gone)
+  FailedKept,    // the lines could not be written, and what is at that path stays:
+                 // a file that could not be deleted (empty when it was written in
+                 // place, as the host wrote it when it could not even be opened for
+                 // that), or something that is no file, such as a folder, untouched
 };
 
 // The writer state (TJwwWriterState) is a private base: its w_ fields are the

@@ -61,6 +61,12 @@ bool FileExistsSafe(std::u16string_view fn);
 bool PathExists(std::u16string_view fn);
 // False for an empty name or a failed deletion; never throws.
 bool DeleteFileSafe(std::u16string_view fn);
+// Removes what replacements of fn left behind when their process was killed:
+// the temporary files "<fn>.jwwtmp-<process>-<n>" of processes that are gone,
+// regular files of this user only (on POSIX, another user's stay). fn itself is
+// not touched. Every replacement of fn does this first; a tool that may end
+// without writing (a cancelled dialog) calls it when it starts. Never throws.
+void RemoveStaleTempFiles(std::u16string_view fn);
 // What a name stands for, asked without opening it: opening a FIFO would wait
 // for a writer, a device may never end. Links are followed. Never throws.
 enum class TPathKind {

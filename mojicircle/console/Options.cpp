@@ -54,7 +54,7 @@ const char kUsage[] =
     "  0  done: the circles were written, or the dialog was cancelled, or its\n"
     "     state or the preview was printed\n"
     "  1  OK with the fixed radius but no radius above 0: nothing written;\n"
-    "     or the preview picture could not be written\n"
+    "     or the preview picture could not be written whole (a full disk)\n"
     "  2  usage error (unknown flag, index outside its list, malformed number,\n"
     "     no such folder): nothing read or written\n"
     "  3  no JWC_TEMP.TXT in the folder, or something that is not a file of\n"
@@ -67,7 +67,15 @@ const char kUsage[] =
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Built in one string: GCC 12 warns (-Wrestrict, wrongly) about "\"" + s + "\"" at -O3.
+std::string Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '"';
+  quoted += text;
+  quoted += '"';
+  return quoted;
+}
 
 bool ParseIndex(std::string_view text, int32_t& value) {
   const char* end = text.data() + text.size();

@@ -1,11 +1,10 @@
 #include "Preview.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "Drawing.h"
+#include "ProgramIo.h"
 
 int WritePreview(TForm1& form, TConsoleDialog& dialog, const std::string& path) {
   form.Button1Click();
@@ -29,17 +28,10 @@ int WritePreview(TForm1& form, TConsoleDialog& dialog, const std::string& path) 
   std::string svg;
   Draw::RenderSvg(jg, &circles, options, svg);
 
-  const bool toStdout = path == "-";
-  FILE* f = toStdout ? stdout : std::fopen(path.c_str(), "wb");
-  if (!f) {
-    std::fprintf(stderr, "mojicircle: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
-    return 1;
-  }
-  bool ok = std::fwrite(svg.data(), 1, svg.size(), f) == svg.size();
-  ok = (toStdout ? std::fflush(f) == 0 : std::fclose(f) == 0) && ok;
-  if (!ok) {
-    std::fprintf(stderr, "mojicircle: cannot write %s\n", path.c_str());
-    if (!toStdout) std::remove(path.c_str());
+  std::string why;
+  if (!JwcTools::WriteWhole(path, svg, why)) {
+    std::fprintf(stderr, "mojicircle: cannot write %s: %s\n", JwcTools::OutputName(path).c_str(),
+                 why.c_str());
     return 1;
   }
   return 0;

@@ -18,6 +18,7 @@
 #include "FormText.h"
 #include "Options.h"
 #include "Preview.h"
+#include "RunOutcome.h"
 #include "Unit1.h"
 
 namespace fs = std::filesystem;
@@ -42,12 +43,6 @@ std::string Count(int32_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-// A file that is there and holds nothing: what a failed write in place leaves.
-bool Emptied(const std::u16string& path) {
-  std::error_code ec;
-  return fs::file_size(fs::path(path), ec) == 0 && !ec;
-}
-
 // After a confirmed close: a settings file that could not be written, on stderr;
 // status becomes kExitSettingsWrite unless it tells of something worse.
 void ReportSettings(const TForm1& form, int& status) {
@@ -58,6 +53,29 @@ void ReportSettings(const TForm1& form, int& status) {
   if (status == kExitDone) status = kExitSettingsWrite;
 }
 
+// What became of the exchange file that could not be written, in words.
+std::u16string NotWritten(const TForm1& form) {
+  const std::u16string exchange = form.ExchangeFile();
+  const std::u16string head = u"could not write " + exchange + u" (no circles reach the host)";
+  switch (ExchangeFate(form)) {
+  case TExchangeFate::FolderGone:
+    return head + u": its folder " + AppPath +
+           u" is no longer there (moved or removed during the run); nothing was written or "
+           u"removed, the settings file neither";
+  case TExchangeFate::Emptied:
+    return head + u", nor remove it; it was emptied, so the host draws nothing";
+  case TExchangeFate::Kept: {
+    const MyFunc::TPathKind kind = MyFunc::PathKind(exchange);
+    if (kind != MyFunc::TPathKind::File)
+      return head + u": it is " + Utf8ToUtf16(MyFunc::PathKindWords(kind)) + u" now, left as it is";
+    return head + u", nor remove it: the host will read what it holds";
+  }
+  default:
+    return head + u"; it was removed, so that the host does not draw an answer that stopped "
+                  u"part-way";
+  }
+}
+
 // After a confirmed close: the closing line on stdout, or what could not be
 // written on stderr; returns the exit status.
 int ReportRun(const TForm1& form) {
@@ -66,15 +84,9 @@ int ReportRun(const TForm1& form) {
   int status = kExitDone;
   const bool written = r.exchange == JwwGaibu::TSaveResult::Written;
   if (!written) {
-    Error(u"could not write " + exchange +
-          (r.exchange != JwwGaibu::TSaveResult::FailedKept
-               ? u" (no circles reach the host); it was removed, so that the host does not "
-                 u"draw an answer that stopped part-way"
-           : Emptied(exchange) ? u" (no circles reach the host), nor remove it; it was emptied, "
-                                 u"so the host draws nothing"
-                               : u" (no circles reach the host), nor remove it: the host will "
-                                 u"read what it holds"));
+    Error(NotWritten(form));
     status = kExitExchangeWrite;
+    if (ExchangeFate(form) == TExchangeFate::FolderGone) return status; // said above
   }
   ReportSettings(form, status);
   if (written) {

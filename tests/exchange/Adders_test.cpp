@@ -420,7 +420,7 @@ TEST(Adders, GrowthOfTheArraysAndTheOrderList) {
   for (int i = 0; i < 500; ++i) jg.A_Circle(0, 0, 1);
   for (int i = 0; i < 1000; ++i) jg.A_Line(0, 0, 1, i);
   EXPECT_EQ(jg.EntLine.size(), 1000u);
-  EXPECT_EQ(jg.EntNo.size(), 2000u); // 1500 entries
+  ASSERT_EQ(jg.EntNo.size(), 2000u); // 1500 entries
   jg.A_Line(0, 0, 1, 0);
   EXPECT_EQ(jg.EntLineN, 1001);
   EXPECT_EQ(jg.EntLine.size(), 2000u);

@@ -180,12 +180,14 @@ TEST_F(CommandBufferFile, AFolderThatDoesNotExistLeavesNothingBehind) {
   EXPECT_EQ(jg.t_MemN, 1);
 }
 
+// Nothing was deleted: Save says the folder stays, not that a file was removed.
 TEST_F(CommandBufferFile, APathThatIsAFolderStaysAFolderAndLeavesNoTemporaryFile) {
   TJGdata jg;
   jg.SendMem(u"ci 0 0 5");
   const fs::path fn = dir_ / "JWC_TEMP.TXT";
   fs::create_directory(fn);
   std::ofstream(fn / "inside.txt") << "keep";
+  EXPECT_EQ(jg.Save(U16(fn)), JwwGaibu::TSaveResult::FailedKept);
   EXPECT_FALSE(jg.SaveTempFile(U16(fn)));
   EXPECT_TRUE(fs::is_directory(fn));
   EXPECT_EQ(ReadBytes(fn / "inside.txt"), "keep");
@@ -240,6 +242,13 @@ TEST_F(CommandBufferFile, SaveSaysWhatBecameOfTheFile) {
        TSaveResult::Written, kNew},
       {"rename refused, no file yet: created in place", false,
        plan([](TFaultPlan& p) { p.renameFails = true; }), TSaveResult::Written, kNew},
+      {"bytes not on the disk: in place", true,
+       plan([](TFaultPlan& p) { p.tempFlushFails = true; }), TSaveResult::Written, kNew},
+      {"bytes on the disk neither way: deleted", true, plan([](TFaultPlan& p) {
+         p.tempFlushFails = true;
+         p.inPlaceFlushFails = true;
+       }),
+       TSaveResult::FailedDeleted, nullptr},
       {"rename and in-place open refused: deleted", true, plan([](TFaultPlan& p) {
          p.renameFails = true;
          p.inPlaceOpenFails = true;

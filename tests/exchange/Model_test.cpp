@@ -77,7 +77,7 @@ TEST(Model, ArraysGrowInBlocksOfAThousand) {
   AppendEnt(jg, kEntLine, jg.EntLineN, jg.EntLine); // the 1000th line
   EXPECT_EQ(jg.EntLine.size(), 1000u);
   AppendEnt(jg, kEntCirc, jg.EntCircN, jg.EntCirc); // the 1001st entity
-  EXPECT_EQ(jg.EntNo.size(), 2000u);
+  ASSERT_EQ(jg.EntNo.size(), 2000u);
   EXPECT_EQ(jg.EntCirc.size(), 1000u);
   AppendEnt(jg, kEntLine, jg.EntLineN, jg.EntLine); // the 1001st line
   EXPECT_EQ(jg.EntLine.size(), 2000u);

@@ -160,7 +160,8 @@ TEST_F(ReaderTest, SolidsReduceCoincidingCorners) {
       {u"sl 0 0 5 0 5 5 1e-11 0", 11, {0, 0, 5, 0, 5, 5, 1e-11, 0}},
       {u"sl 0 0 5 1e-12 5 5 5 0", 10, {0, 0, 5, 1e-12, 5, 5}},
   };
-  for (const SolidCase& c : cases) {
+  // Each case on its own: a fatal failure ends that case, the others still report.
+  const auto check = [](const SolidCase& c) {
     TJGdata m;
     P::ParseTempLine(m, u"lc10 33");
     P::ParseTempLine(m, c.line);
@@ -183,11 +184,12 @@ TEST_F(ReaderTest, SolidsReduceCoincidingCorners) {
     }
     EXPECT_EQ(got, c.corners) << what;
     if (c.kind) {
-      EXPECT_EQ(m.EntN, 1) << what;
+      ASSERT_EQ(m.EntN, 1) << what;
       EXPECT_EQ(m.EntNo[0].yn, c.kind) << what;
       EXPECT_EQ(color, 33) << what;
     }
-  }
+  };
+  for (const SolidCase& c : cases) check(c);
 }
 
 TEST_F(ReaderTest, CircularSolids) {
@@ -270,7 +272,7 @@ TEST_F(ReaderTest, ArraysGrowInThousands) {
   for (int k = 0; k < 1001; ++k) P::ParseTempLine(jg, u"0 0 1 1");
   EXPECT_EQ(jg.EntLineN, 1001);
   EXPECT_EQ(jg.EntLine.size(), 2000u);
-  EXPECT_EQ(jg.EntNo.size(), 2000u);
+  ASSERT_EQ(jg.EntNo.size(), 2000u);
   EXPECT_EQ(jg.EntNo[1000].no, 1000);
 }
 

@@ -131,6 +131,28 @@ INSTANTIATE_TEST_SUITE_P(
                      u""}),
     [](const testing::TestParamInfo<TOutcomeCase>& info) { return std::string(info.param.name); });
 
+// The program's folder moved away while the window was open: the answer cannot
+// be written, and the message says so instead of telling of a removed file. The
+// moved folder holds the host's file as it was, and nothing else.
+TEST(Outcome, AFolderMovedAwayIsSaidSo) {
+  TScratchDir dir;
+  TestFiles::WriteBytes(dir / "JWC_TEMP.TXT", kHostFile);
+  TFakeDialog dialog(dir.Program());
+  TForm1 form(dialog);
+  form.FormShow();
+  form.Button1Click();
+  const fs::path moved = dir.path.string() + "-moved";
+  fs::rename(dir.path, moved);
+  form.FormClose();
+  EXPECT_EQ(ExchangeFate(form), TExchangeFate::FolderGone);
+  EXPECT_EQ(ExitStatus(form), kExitExchangeWrite);
+  EXPECT_EQ(WriteFailedMessage(ExchangeFate(form)), FormText::kWriteFailedFolderGone);
+  EXPECT_FALSE(fs::exists(dir.path));
+  EXPECT_EQ(TestFiles::ReadBytes(moved / "JWC_TEMP.TXT"), kHostFile);
+  EXPECT_EQ(std::distance(fs::directory_iterator(moved), fs::directory_iterator()), 1);
+  fs::rename(moved, dir.path); // for the scratch folder's own removal
+}
+
 // Something of the exchange file's name that cannot be read (here a folder):
 // left as it is, whichever way the dialog closes.
 TEST(Outcome, AnUnreadableExchangeFileIsReportedAsSuch) {

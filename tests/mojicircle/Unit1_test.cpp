@@ -2,6 +2,7 @@
 // Cancel and the close of the window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <ostream>
@@ -290,6 +291,35 @@ TEST(FormClose, CancelLeavesBothFilesAsTheyWere) {
     EXPECT_EQ(ReadBytes(t.Dat()), dat);
     EXPECT_EQ(ReadBytes(t.Temp()), temp);
   }
+}
+
+// What killed runs left beside the two files (their temporary files) is swept as
+// soon as the dialog opens, so that a cancelled run, which writes nothing,
+// leaves none of it either; the files themselves stay as they were, and so does
+// a temporary file of a run still under way (this process's).
+TEST(FormShow, SweepsTheTemporaryFilesOfKilledRuns) {
+#ifdef _WIN32
+  const std::string self = std::to_string(::GetCurrentProcessId());
+#else
+  const std::string self = std::to_string(::getpid());
+#endif
+  TToolFolder t;
+  const std::string temp = "hq\r\nci 0 0 5\r\n";
+  WriteBytes(t.Temp(), temp);
+  WriteBytes(t.dir / "JWC_TEMP.TXT.jwwtmp-999999999-0", "part of an answer");
+  WriteBytes(t.dir / "mojicircle.dat.jwwtmp-999999999-4", "50\r\n");
+  WriteBytes(t.dir.path / ("JWC_TEMP.TXT.jwwtmp-" + self + "-9"), "under way");
+  t.form.FormShow();
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(t.dir.path))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"JWC_TEMP.TXT", "JWC_TEMP.TXT.jwwtmp-" + self + "-9"}));
+  t.form.Button2Click();
+  t.form.FormClose();
+  EXPECT_EQ(ReadBytes(t.Temp()), temp);
+  EXPECT_FALSE(std::filesystem::exists(t.Dat()));
 }
 
 // An exchange file whose read fails, at its first byte, part-way through its

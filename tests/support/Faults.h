@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "FileIo.h"
 
 namespace MyFunc::FileIo {
 
@@ -21,8 +24,16 @@ struct TFaultPlan {
   // Writing the temporary file stops for good beyond this many bytes, so that a
   // test can kill the process in the middle of a replacement (POSIX).
   int64_t tempWritePausesAfter = -1;
+  bool tempFlushFails = false;    // the temporary file's bytes cannot be sent to the disk
+  bool folderFlushFails = false;  // the folder, after the rename, cannot be sent to the disk
+  bool inPlaceFlushFails = false; // the bytes written in place cannot be sent to the disk
 };
 TFaultPlan& Faults();
+// The places the file layer came to, in order, since the last TForcedFaults was
+// made: each is asked just before its system call, so the list is the order of
+// the calls.
+std::vector<TFailPoint> AskedPoints();
+void ForgetAskedPoints();
 
 } // namespace MyFunc::FileIo
 
@@ -32,6 +43,7 @@ class TForcedFaults {
 public:
   explicit TForcedFaults(const MyFunc::FileIo::TFaultPlan& plan) {
     MyFunc::FileIo::Faults() = plan;
+    MyFunc::FileIo::ForgetAskedPoints();
   }
   ~TForcedFaults() { MyFunc::FileIo::Faults() = {}; }
   TForcedFaults(const TForcedFaults&) = delete;

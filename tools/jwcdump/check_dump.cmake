@@ -1,5 +1,5 @@
-# End-to-end check of the built jwcdump: --help, --version, a fixture with every kind of line,
-# and a file that does not exist (the default model, exit status 0).
+# End-to-end check of the built jwcdump: --help, --version, a fixture with every kind of line.
+# Files that cannot be read and output that cannot be written: tests/e2e/jwcdump.
 function(run)
   execute_process(COMMAND ${JWCDUMP} ${ARGN} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
@@ -34,11 +34,3 @@ string(JSON x2 GET "${out}" EntDim 0 lin x2)
 expect("EntDim[0].lin.x2" "${x2}" "100.0")
 string(JSON crv GET "${out}" writer w_CrvNo)
 expect("writer.w_CrvNo" "${crv}" "1")
-
-run(${INPUT}.does-not-exist)
-string(JSON moji GET "${out}" MojiCode)
-expect("MojiCode (no file)" "${moji}" "OFF")
-string(JSON xs GET "${out}" ZumenXsize)
-expect("ZumenXsize (no file)" "${xs}" "1189.0")
-string(JSON n LENGTH "${out}" EntNo)
-expect("EntNo (no file)" "${n}" "0")

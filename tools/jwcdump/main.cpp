@@ -11,6 +11,7 @@
 
 #include "ModelJson.h"
 #include "ProgramArgs.h"
+#include "ProgramIo.h"
 
 namespace {
 
@@ -23,8 +24,10 @@ constexpr const char* kHelp =
     "\"writer\" is the writer state after reading. Numbers are printed in the shortest\n"
     "form that reads back to the same value, a non-finite one as \"NaN\", \"Infinity\"\n"
     "or \"-Infinity\". Strings keep every UTF-16 unit: a lone surrogate is a \\uXXXX\n"
-    "escape. A file that cannot be read prints the model's defaults. Exit status 0;\n"
-    "1 when FILE is a folder, a FIFO or a device (refused without reading it).\n";
+    "escape. Exit status 0 when the model was printed whole; 1, with a message and\n"
+    "no model, when FILE cannot be read (no such file, no permission, a read error\n"
+    "part-way; a folder, a FIFO or a device is refused without reading it), and 1\n"
+    "with a message when standard output cannot take the whole model (a full disk).\n";
 
 } // namespace
 
@@ -51,10 +54,21 @@ int main(int argc, char** rawArgv) {
   }
   try {
     JwwGaibu::TJGdata jg;
-    jg.OpenTempFile(MyFunc::Utf8ToUtf16(argv[1]));
+    // The model is printed only when it was read: the defaults of a file that is
+    // not there would pass for an empty selection.
+    if (jg.Open(MyFunc::Utf8ToUtf16(argv[1])) != JwwGaibu::TOpenResult::Read) {
+      JwcTools::PrintError("jwcdump: cannot read %s: %s\n", argv[1],
+                           JwcTools::WhyNotRead(argv[1]).c_str());
+      return 1;
+    }
     const std::string json = JwcDump::ModelToJson(jg);
-    std::fwrite(json.data(), 1, json.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    std::string why;
+    if (!JwcTools::WriteWhole("-", json, why)) {
+      JwcTools::PrintError("jwcdump: the model could not be written whole to standard output: %s\n",
+                           why.c_str());
+      return 1;
+    }
+    return 0;
   } catch (...) {
     std::fputs("jwcdump: out of memory\n", stderr);
     return 1;

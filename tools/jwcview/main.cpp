@@ -1,5 +1,4 @@
 // jwcview: draws an exchange file, and the commands a tool wrote back, as SVG.
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +15,7 @@
 #include "Drawing.h"
 #include "LeftAsWritten.h"
 #include "ProgramArgs.h"
+#include "ProgramIo.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ constexpr const char* kUsage =
     "  --version                 show the version\n"
     "\n"
     "Exit status: 0 when the picture is written, 1 when an input file cannot be\n"
-    "read (an empty picture is still written) or the picture cannot be written,\n"
+    "read (no picture is written then) or the picture cannot be written whole,\n"
     "2 for a usage error.\n";
 
 struct TArgs {
@@ -109,39 +109,17 @@ std::string Parse(int argc, const char* const* argv, TArgs& a) {
   return {};
 }
 
-// Reads path into jg; false (with a message) when it cannot be read as a file.
+// Reads path into jg; false (with a message) when it cannot be read whole.
 bool Read(const std::string& path, JwwGaibu::TJGdata& jg) {
+  // Asked first: a FIFO is refused without opening it.
   if (const char* what = JwcTools::NotAFile(path)) {
     JwcTools::PrintError("jwcview: cannot read %s: it is %s, not a file\n", path.c_str(), what);
     return false;
   }
-  FILE* f = JwcTools::OpenFile(path, "rb");
-  const int error = errno;
-  if (!f || !MyFunc::FileExistsSafe(MyFunc::Utf8ToUtf16(path))) {
-    if (f) std::fclose(f);
-    JwcTools::PrintError("jwcview: cannot read %s: %s\n", path.c_str(),
-                         f ? "not a file" : std::strerror(error));
-    return false;
-  }
-  std::fclose(f);
-  jg.OpenTempFile(MyFunc::Utf8ToUtf16(path));
-  return true;
-}
-
-bool Write(const std::string& path, const std::string& svg) {
-  const bool toStdout = path == "-";
-  FILE* f = toStdout ? stdout : JwcTools::OpenFile(path, "wb");
-  if (!f) {
-    JwcTools::PrintError("jwcview: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
-    return false;
-  }
-  bool ok = std::fwrite(svg.data(), 1, svg.size(), f) == svg.size();
-  ok = (toStdout ? std::fflush(f) == 0 : std::fclose(f) == 0) && ok;
-  if (!ok) {
-    JwcTools::PrintError("jwcview: cannot write %s\n", path.c_str());
-    if (!toStdout) MyFunc::DeleteFileSafe(MyFunc::Utf8ToUtf16(path));
-  }
-  return ok;
+  if (jg.Open(MyFunc::Utf8ToUtf16(path)) == JwwGaibu::TOpenResult::Read) return true;
+  JwcTools::PrintError("jwcview: cannot read %s: %s\n", path.c_str(),
+                       JwcTools::WhyNotRead(path).c_str());
+  return false;
 }
 
 } // namespace
@@ -161,14 +139,16 @@ int main(int argc, char** rawArgv) {
     return 0;
   }
   try {
+    // An input that was not read whole draws no picture: a picture of part of it,
+    // or of none of it, would pass for the drawing.
     JwwGaibu::TJGdata selection;
-    bool readable = Read(*a.input, selection);
+    if (!Read(*a.input, selection)) return 1;
     std::optional<JwwGaibu::TJGdata> commands;
     if (a.commands) {
       commands.emplace();
       // Read as the host reads it back: with the selection's header and settings.
       JwwGaibu::PrepareAnswer(selection, *commands);
-      readable = Read(*a.commands, *commands) && readable;
+      if (!Read(*a.commands, *commands)) return 1;
     }
     Draw::TRenderOptions options;
     options.sizePx = a.sizePx;
@@ -186,8 +166,13 @@ int main(int argc, char** rawArgv) {
           "jwcview: %lld entities not drawn (a coordinate not finite or beyond 1e15, "
           "or nothing to draw: zero length, radius or size)\n",
           static_cast<long long>(stats.skipped));
-    if (!Write(*a.output, svg)) return 1;
-    return readable ? 0 : 1;
+    std::string why;
+    if (!JwcTools::WriteWhole(*a.output, svg, why)) {
+      JwcTools::PrintError("jwcview: cannot write %s: %s\n",
+                           JwcTools::OutputName(*a.output).c_str(), why.c_str());
+      return 1;
+    }
+    return 0;
   } catch (...) {
     std::fputs("jwcview: out of memory\n", stderr);
     return 1;

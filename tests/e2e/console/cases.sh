@@ -57,33 +57,9 @@ cannot_run() {
   exit 77
 }
 
-# Runs a command as a user without privileges: root reads files without read
-# permission and writes into folders without write permission, so as root the
-# command runs as nobody. Call need_unprivileged first.
-unprivileged() {
-  if [ "$(id -u)" -ne 0 ]; then
-    "$@"
-  elif command -v runuser >/dev/null; then
-    runuser -u nobody -- "$@"
-  else
-    setpriv --reuid=nobody --regid=nogroup --clear-groups -- "$@"
-  fi
-}
-need_unprivileged() {
-  if [ "$(id -u)" -eq 0 ] && ! command -v runuser >/dev/null && ! command -v setpriv >/dev/null; then
-    cannot_run "root, and neither runuser nor setpriv to become nobody"
-  fi
-  chmod 755 "$scratch"
-  # A build folder that nobody cannot reach (under root's home, say) holds a
-  # program nobody cannot start: a copy in the scratch folder is the same program.
-  if ! unprivileged "$bin" --version >/dev/null 2>&1; then
-    mkdir -m 755 "$scratch/.program"
-    cp "$bin" "$scratch/.program/mojicircle"
-    chmod 755 "$scratch/.program/mojicircle"
-    bin="$scratch/.program/mojicircle"
-  fi
-  unprivileged "$bin" --version >/dev/null 2>&1 || cannot_run "the program cannot run as nobody: $bin"
-}
+# unprivileged, need_unprivileged, full_device, small_disk.
+# shellcheck source=../faults.sh
+. "$(dirname "$0")/../faults.sh"
 
 # The bytes of a file, for a comparison after it could not be read.
 same_file() { cmp -s "$1" "$2" || fail "$1 changed: $(od -c "$1" | head -5)"; }
@@ -234,7 +210,7 @@ unreadable_exchange_file)
   # that user may write (so that nothing but the tool keeps the file as it is):
   # the dialog says the file could not be read, OK leaves it byte for byte (the
   # host then draws nothing), the exit status says so. UTF-8 and code page 932.
-  need_unprivileged
+  need_unprivileged bin
   for fixture in basic scale100; do
     d="$scratch/locked-$fixture"
     mkdir -p "$d"
@@ -304,7 +280,7 @@ in_place_full_disk)
   # which cannot be deleted either, is left empty, never holding part of the
   # commands. Run by a user without privileges, for whom the folder's rights hold.
   [ "$(id -u)" -eq 0 ] || cannot_run "mounting a small disk needs root"
-  need_unprivileged
+  need_unprivileged bin
   disk="$scratch/disk"
   mkdir -p "$disk"
   mount -t tmpfs -o size=256k,mode=0755 tmpfs "$disk" || cannot_run "cannot mount a tmpfs"
@@ -328,16 +304,60 @@ in_place_full_disk)
 
 temporary_files)
   # Temporary files that killed runs left beside both files are removed by the
-  # next run once their process is gone; one of a live process stays.
-  d=$(fresh temps basic)
+  # next start once their process is gone, whether it writes (OK) or not (Cancel,
+  # or only the state printed); one of a live process stays.
   dead=$(sh -c 'echo $$')
-  for name in "JWC_TEMP.TXT.jwwtmp-$dead-0" "mojicircle.dat.jwwtmp-$dead-3" "JWC_TEMP.TXT.jwwtmp-$$-0"; do
-    printf 'part of a file' >"$d/$name"
+  for how in --ok --cancel ""; do
+    d=$(fresh "temps$how" basic)
+    for name in "JWC_TEMP.TXT.jwwtmp-$dead-0" "mojicircle.dat.jwwtmp-$dead-3" "JWC_TEMP.TXT.jwwtmp-$$-0"; do
+      printf 'part of a file' >"$d/$name"
+    done
+    run "$d" $how
+    [ $rc -eq 0 ] || fail "exit $rc with '$how': $err"
+    if [ "$how" = --ok ]; then
+      [ "$(ls "$d")" = "$(printf 'JWC_TEMP.TXT\nJWC_TEMP.TXT.jwwtmp-%s-0\nmojicircle.dat' $$)" ] ||
+        fail "left with '$how': $(ls "$d")"
+    else
+      [ "$(ls "$d")" = "$(printf 'JWC_TEMP.TXT\nJWC_TEMP.TXT.jwwtmp-%s-0' $$)" ] ||
+        fail "left with '$how': $(ls "$d")"
+      same_file "$d/JWC_TEMP.TXT" "$fixtures/basic/JWC_TEMP.TXT"
+    fi
   done
-  run "$d" --ok
-  [ $rc -eq 0 ] || fail "exit $rc: $err"
-  [ "$(ls "$d")" = "$(printf 'JWC_TEMP.TXT\nJWC_TEMP.TXT.jwwtmp-%s-0\nmojicircle.dat' $$)" ] ||
-    fail "left: $(ls "$d")"
+  ;;
+
+answer_reaches_the_disk)
+  # A power loss cannot be made here; the order of the system calls that guards
+  # against it can be watched (strace): the answer's bytes are sent to the disk
+  # before the temporary file takes the exchange file's name, and the folder
+  # after the rename; the settings file likewise. Written in place (a folder that
+  # takes no new file, as nobody), the bytes reach the disk before the file is
+  # closed and the run reports success.
+  command -v strace >/dev/null || cannot_run "strace is not installed"
+  command -v python3 >/dev/null || cannot_run "python3 is not installed"
+  calls=openat,open,write,fsync,fdatasync,close,rename,renameat,renameat2
+  # LeakSanitizer cannot work under ptrace: off for these runs of a sanitizer build.
+  export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+  d=$(fresh durable basic)
+  strace -f -qq -e trace=$calls -o "$scratch/trace" "$bin" --dir "$d" --ok </dev/null >/dev/null 2>&1 ||
+    fail "exit $? under strace"
+  for target in JWC_TEMP.TXT mojicircle.dat; do
+    python3 "$(dirname "$0")/syscall_order.py" "$scratch/trace" "$d/$target" replaced || fail "$target"
+  done
+  need_unprivileged bin
+  d="$scratch/in-place"
+  mkdir "$d"
+  cp "$fixtures/basic/JWC_TEMP.TXT" "$d/"
+  [ "$(id -u)" -ne 0 ] || chown nobody "$d/JWC_TEMP.TXT"
+  chmod 555 "$d"
+  strace -f -qq -e trace=$calls -o "$scratch/trace" \
+    bash -c '. "$1"; shift; unprivileged "$@"' _ "$(dirname "$0")/../faults.sh" \
+    "$bin" --dir "$d" --ok </dev/null >/dev/null 2>"$scratch/.err"
+  rc=$?
+  chmod 755 "$d"
+  # The settings file cannot be made there (exit 5); the answer is written.
+  [ $rc -eq 5 ] || fail "exit $rc in place: $(cat "$scratch/.err")"
+  python3 "$(dirname "$0")/syscall_order.py" "$scratch/trace" "$d/JWC_TEMP.TXT" in-place ||
+    fail "in place"
   ;;
 
 not_a_file)

@@ -21,6 +21,9 @@ BOM = b"\xef\xbb\xbf"
 DEFAULT_SETTINGS = ["50", "50", "0", "0", "0", "0", "0", "10", "0", "0"]
 MENU = "1-8 change a control, y OK, n Cancel: "
 CTRL_D = "\x04"
+# An answer that first moves the program's folder away, as a user may while the
+# dialog is open, then presses OK.
+OK_AFTER_MOVING_THE_FOLDER = "y (after moving the folder)"
 
 
 def crlf(*lines):
@@ -189,6 +192,19 @@ CASES = {
         exchange=None,
         settings=None,
     ),
+    # The folder moved away while the dialog was open: nothing can be written,
+    # and the message says so instead of telling of a file that was removed.
+    # The moved folder holds the host's file as it was, and nothing else.
+    "folder_moved_away": dict(
+        args=[],
+        dialog=[(MENU, OK_AFTER_MOVING_THE_FOLDER)],
+        status=4,
+        screen=["(no circles reach the host): its folder ",
+                " is no longer there (moved or removed during the run); nothing was written "
+                "or removed, the settings file neither"],
+        exchange=None,
+        settings=None,
+    ),
 }
 
 
@@ -209,6 +225,11 @@ def run_case(program, fixtures, name):
             session.expect("文字：3　寸法図形：1")
             for wait_for, answer in case["dialog"]:
                 session.expect(wait_for)
+                if answer == OK_AFTER_MOVING_THE_FOLDER:
+                    os.rename(folder, folder + "-moved")
+                    folder, temp, dat = (os.path.join(folder + "-moved", name)
+                                         for name in ("", "JWC_TEMP.TXT", "mojicircle.dat"))
+                    answer = "y"
                 if answer is not None:
                     session.send(answer)
             status = session.finish()
@@ -228,8 +249,8 @@ def run_case(program, fixtures, name):
         if case["exchange"] is None:
             if written != original:
                 raise Failure(f"exchange file changed:\n{written!r}")
-            if os.path.exists(dat):
-                raise Failure("settings file written")
+            if os.listdir(folder) != ["JWC_TEMP.TXT"]:
+                raise Failure(f"left in the folder: {sorted(os.listdir(folder))}")
         else:
             if written != BOM + crlf(*case["exchange"]):
                 raise Failure(f"exchange file:\n{written!r}")
@@ -238,6 +259,7 @@ def run_case(program, fixtures, name):
                     raise Failure("settings file differs")
     finally:
         shutil.rmtree(folder, ignore_errors=True)
+        shutil.rmtree(folder.rstrip("/") + "-moved", ignore_errors=True)
 
 
 def main():

@@ -12,6 +12,13 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
+cannot_run() {
+  [ -z "${CI:-}" ] || fail "cannot run here: $*"
+  echo "SKIP [$case]: $*"
+  exit 77
+}
+# shellcheck source=../faults.sh
+. "$(dirname "$0")/../faults.sh"
 # well_formed FILE: the file is one well-formed SVG document.
 py=python3
 [ -x /usr/bin/python3 ] && py=/usr/bin/python3
@@ -88,15 +95,59 @@ empty_and_unreadable)
   : >"$scratch/empty.txt"
   run 0 "$scratch/empty.txt" -o "$scratch/empty.svg"
   well_formed "$scratch/empty.svg"
-  run 1 "$scratch/missing.txt" -o "$scratch/missing.svg"
-  grep -q "cannot read $scratch/missing.txt" "$scratch/err" || fail "no message: $(cat "$scratch/err")"
-  well_formed "$scratch/missing.svg"
-  run 1 "$scratch" -o "$scratch/folder.svg"
-  well_formed "$scratch/folder.svg"
-  run 1 "$scratch/empty.txt" -c "$scratch/missing.txt" -o "$scratch/c.svg"
-  well_formed "$scratch/c.svg"
+  # An input that cannot be read draws no picture, and an older picture of that
+  # name stays as it was: a message, exit 1.
+  printf 'an older picture' >"$scratch/old.svg"
+  run 1 "$scratch/missing.txt" -o "$scratch/old.svg"
+  grep -q "cannot read $scratch/missing.txt: No such file or directory" "$scratch/err" ||
+    fail "no message: $(cat "$scratch/err")"
+  run 1 "$scratch" -o "$scratch/old.svg"
+  run 1 "$scratch/empty.txt" -c "$scratch/missing.txt" -o "$scratch/old.svg"
+  run 1 "$scratch/missing.txt" -o -
+  [ ! -s "$scratch/out" ] || fail "a picture on standard output for a missing file"
+  [ "$(cat "$scratch/old.svg")" = "an older picture" ] || fail "the older picture was touched"
+  [ ! -e "$scratch/missing.svg" ] || fail "a picture of nothing"
   run 1 "$scratch/empty.txt" -o "$scratch/no/such/folder/p.svg"
   grep -q 'cannot write' "$scratch/err" || fail "no message for an unwritable picture"
+  ;;
+read_fails_part_way)
+  # Reads that fail with EIO part-way, through a preloaded shim, of the input
+  # and of the commands: exit 1, a message, no new picture.
+  [ -n "${READ_FAILS_SHIM:-}" ] || fail "READ_FAILS_SHIM names no shim"
+  cp "$fixtures/reader/every_kind.txt" "$scratch/JWC_TEMP.TXT"
+  printf 'lc5\r\nci 50 50 30\r\n' >"$scratch/answer.txt"
+  for at in 0 100; do
+    for args in "$scratch/JWC_TEMP.TXT" "$scratch/answer.txt -c $scratch/JWC_TEMP.TXT"; do
+      printf 'an older picture' >"$scratch/p.svg"
+      status=0
+      # shellcheck disable=SC2086
+      LD_PRELOAD=$READ_FAILS_SHIM JWW_EIO_NAME=JWC_TEMP.TXT JWW_EIO_AFTER=$at \
+        ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 \
+        "$jwcview" $args -o "$scratch/p.svg" >"$scratch/out" 2>"$scratch/err" || status=$?
+      [ "$status" = 1 ] || fail "exit $status for '$args' failing at $at"
+      grep -qF "jwcview: cannot read $scratch/JWC_TEMP.TXT: a read error part-way: it could not be read whole" \
+        "$scratch/err" || fail "message for '$args' failing at $at: $(cat "$scratch/err")"
+      [ "$(cat "$scratch/p.svg")" = "an older picture" ] || fail "a picture for '$args' failing at $at"
+    done
+  done
+  ;;
+picture_not_whole)
+  # A picture that cannot be written whole: into a device that takes no byte (as
+  # a file and as standard output), and onto a disk that fills part-way. Exit 1
+  # with a message; the device stays a device, and no part of a picture is left.
+  full=$(full_device)
+  run 1 "$fixtures/reader/every_kind.txt" -o "$full"
+  grep -qF "jwcview: cannot write $full: No space left on device" "$scratch/err" ||
+    fail "message: $(cat "$scratch/err")"
+  [ -c "$full" ] || fail "$full was removed"
+  status=0
+  "$jwcview" "$fixtures/reader/every_kind.txt" -o - >"$full" 2>"$scratch/err" || status=$?
+  [ "$status" = 1 ] || fail "exit $status for standard output into $full"
+  grep -qF "jwcview: cannot write standard output: No space left on device" "$scratch/err" ||
+    fail "message: $(cat "$scratch/err")"
+  small_disk "$scratch/disk" 4
+  run 1 "$fixtures/reader/every_kind.txt" -o "$scratch/disk/p.svg"
+  [ ! -e "$scratch/disk/p.svg" ] || fail "part of a picture left on the full disk"
   ;;
 bad_input)
   # Numbers out of range, odd bytes, control characters and markup in texts.

@@ -16,6 +16,13 @@ fail() {
   echo "FAIL [$case]: $*" >&2
   exit 1
 }
+cannot_run() {
+  [ -z "${CI:-}" ] || fail "cannot run here: $*"
+  echo "SKIP [$case]: $*"
+  exit 77
+}
+# shellcheck source=../faults.sh
+. "$here/../faults.sh"
 # fresh NAME FIXTURE [SETTINGS]: a program folder with a copy of the fixture.
 fresh() {
   mkdir -p "$scratch/$1"
@@ -78,6 +85,35 @@ usage)
     status=$?
   [ "$status" = 1 ] || fail "an unwritable picture exited $status"
   grep -q 'cannot write' "$scratch/err" || fail "no message for an unwritable picture"
+  ;;
+picture_not_whole)
+  # A picture that cannot be written whole, small (an empty selection) and
+  # large: into a device that takes no byte, as a file and as standard output,
+  # and onto a full disk. Exit 1 with a message, the device stays a device, no
+  # part of a picture is left, and both files stay as they were.
+  a=$(fresh a basic)
+  printf 'hq\r\n' >"$scratch/a/JWC_TEMP.TXT"
+  b=$(fresh b basic)
+  full=$(full_device)
+  small_disk "$scratch/disk" 0
+  for d in "$a" "$b"; do
+    before=$(fingerprint "$d")
+    for into in "$full" - "$scratch/disk/p.svg"; do
+      status=0
+      if [ "$into" = - ]; then
+        "$bin" --dir "$d" --preview - </dev/null >"$full" 2>"$scratch/err" || status=$?
+        want="mojicircle: cannot write standard output: No space left on device"
+      else
+        "$bin" --dir "$d" --preview "$into" </dev/null >/dev/null 2>"$scratch/err" || status=$?
+        want="mojicircle: cannot write $into: No space left on device"
+      fi
+      [ "$status" = 1 ] || fail "exit $status into $into ($d)"
+      grep -qF "$want" "$scratch/err" || fail "message into $into: $(cat "$scratch/err")"
+      [ -c "$full" ] || fail "$full was removed"
+      [ ! -e "$scratch/disk/p.svg" ] || fail "part of a picture left on the full disk"
+      [ "$(fingerprint "$d")" = "$before" ] || fail "files changed ($d, into $into)"
+    done
+  done
   ;;
 *)
   fail "unknown case"
