@@ -270,6 +270,12 @@ template <DescribedRecord R> void ScaleBy(R& e, double f) {
 }
 
 void TPainter::Draw(const TJGdata& jg, TSvgOut& o, bool overlay) {
+  // Every kind is drawn: a kind without its Ent stops the build here.
+#define JWW_ENT_KIND_PAINTED(yn_, Rec_, array_, count_, view_)                                     \
+  static_assert(requires(TPainter& p, const Rec_& e) { p.Ent(e); },                                \
+                "kind " #array_ " (" #yn_ ") has no painter: TPainter::Ent in Drawing.cpp");
+  JWW_ENT_KINDS(JWW_ENT_KIND_PAINTED)
+#undef JWW_ENT_KIND_PAINTED
   o_ = &o;
   jg_ = &jg;
   overlay_ = overlay;
