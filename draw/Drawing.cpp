@@ -253,9 +253,11 @@ private:
                   int32_t code, double ri);
   void EllipsePath(const TEllipse& e, double startDeg, double sweepDeg, bool move);
 
-  // Whether records of type R have their Ent.
-  template <class R>
-  static constexpr bool kPaints = requires(TPainter& p, const R& e) { p.Ent(e); };
+  // Whether records of type R have their Ent (in a function: the class is complete
+  // there).
+  template <class R> static constexpr bool Paints() {
+    return requires(TPainter& p, const R& e) { p.Ent(e); };
+  }
 };
 
 // An entity in other units than the picture's: its lengths in file units times f.
@@ -276,7 +278,7 @@ template <DescribedRecord R> void ScaleBy(R& e, double f) {
 void TPainter::Draw(const TJGdata& jg, TSvgOut& o, bool overlay) {
   // Every kind is drawn: a kind without its Ent stops the build here.
 #define JWW_ENT_KIND_PAINTED(yn_, Rec_, array_, count_, view_)                                     \
-  static_assert(kPaints<Rec_>,                                                                     \
+  static_assert(Paints<Rec_>(),                                                                    \
                 "kind " #array_ " (" #yn_ ") has no painter: TPainter::Ent in Drawing.cpp");
   JWW_ENT_KINDS(JWW_ENT_KIND_PAINTED)
 #undef JWW_ENT_KIND_PAINTED
