@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -330,5 +331,123 @@ void TJGdata::A_SolidG(const TJwwEntAttr& at, double ax, double ay, double ar, d
                        double aka, double asa, double ada, double ari) {
   AddStamped(EntSldG, EntSldGN, at, [&] { A_SolidG(ax, ay, ar, ah, aka, asa, ada, ari); });
 }
+
+// --- adding by record -------------------------------------------------------------
+
+namespace {
+
+// What each kind's adder is given of a record: its geometry and codes, as the adder
+// of that kind takes them. Blocks have no adder.
+void AddFrom(TJGdata& jg, TKindEntLine, const TJwwEntLine& r) { jg.A_Line(r.x1, r.y1, r.x2, r.y2); }
+void AddFrom(TJGdata& jg, TKindEntCirc, const TJwwEntCircle& r) { jg.A_Circle(r.cx, r.cy, r.cr); }
+void AddFrom(TJGdata& jg, TKindEntArc, const TJwwEntArc& r) {
+  jg.A_Arc(r.cx, r.cy, r.cr, r.sa, r.ea, r.he, r.ka);
+}
+void AddFrom(TJGdata& jg, TKindEntText, const TJwwEntText& r) {
+  jg.A_Text(r.no, r.x1, r.y1, r.x2, r.y2, r.st);
+}
+void AddFrom(TJGdata& jg, TKindEntPnt, const TJwwEntPnt& r) { jg.A_Ten(r.px, r.py); }
+void AddFrom(TJGdata& jg, TKindEntMark, const TJwwEntMark& r) {
+  jg.A_Mark(r.px, r.py, r.bai, r.ang, r.cod);
+}
+void AddFrom(TJGdata& jg, TKindEntDim, const TJwwEntDim& r) {
+  jg.A_Dim(r.lin.x1, r.lin.y1, r.lin.x2, r.lin.y2, r.txt.x1, r.txt.y1, r.txt.x2, r.txt.y2,
+           r.txt.st);
+}
+void AddFrom(TJGdata& jg, TKindEntSld2, const TJwwEntSld2& r) {
+  jg.A_Solid2(r.x1, r.y1, r.x2, r.y2);
+}
+void AddFrom(TJGdata& jg, TKindEntSld3, const TJwwEntSld3& r) {
+  jg.A_Solid3(r.x1, r.y1, r.x2, r.y2, r.x3, r.y3);
+}
+void AddFrom(TJGdata& jg, TKindEntSld4, const TJwwEntSld4& r) {
+  jg.A_Solid4(r.x1, r.y1, r.x2, r.y2, r.x3, r.y3, r.x4, r.y4);
+}
+void AddFrom(TJGdata& jg, TKindEntSldC, const TJwwEntSldC& r) {
+  jg.A_SolidC(r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.fl);
+}
+void AddFrom(TJGdata& jg, TKindEntSldE, const TJwwEntSldC& r) {
+  jg.A_SolidD(r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.fl);
+}
+void AddFrom(TJGdata& jg, TKindEntSldO, const TJwwEntSldD& r) {
+  jg.A_SolidO(r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.ri);
+}
+void AddFrom(TJGdata& jg, TKindEntSldG, const TJwwEntSldD& r) {
+  jg.A_SolidG(r.cx, r.cy, r.cr, r.he, r.ka, r.sa, r.da, r.ri);
+}
+
+template <class K>
+concept HasAdder = requires(TJGdata& jg, const typename K::Rec& r) { AddFrom(jg, K{}, r); };
+
+// The kinds that no adder makes (as no command writes them).
+template <class K> inline constexpr bool kNotAdded = std::is_same_v<K, TKindEntBlk>;
+
+#define JWW_ENT_KIND_ADDED(yn_, Rec_, array_, count_, view_)                                       \
+  static_assert(HasAdder<TKind##array_> || kNotAdded<TKind##array_>,                               \
+                "kind " #array_ " (" #yn_ ") has no adder: AddFrom in Adders.cpp");
+JWW_ENT_KINDS(JWW_ENT_KIND_ADDED)
+#undef JWW_ENT_KIND_ADDED
+
+// The values the adders replace and the record keeps as they made them.
+void KeepAdded(TJwwEntArc& rec, TJwwEntArc& made) { rec.he = made.he; }
+void KeepAdded(TJwwEntText& rec, TJwwEntText& made) { rec.no = made.no; }
+void KeepAdded(TJwwEntMark& rec, TJwwEntMark& made) {
+  rec.bai = made.bai;
+  rec.cod = made.cod;
+}
+void KeepAdded(TJwwEntDim& rec, TJwwEntDim& made) {
+  rec.txt.no = made.txt.no;
+  rec.txt.st.swap(made.txt.st);
+}
+template <class R> void KeepAdded(R&, R&) {}
+
+// The record the adder appended becomes rec, but for what the adder replaced. A
+// four-point solid the adder reduced to three corners takes rec's attributes and
+// colour. Nothing here allocates: the append, once made, is finished.
+template <class K> void Finish(TJGdata& jg, const TJwwEntNo& en, typename K::Rec&& rec) noexcept {
+  WithEntKind(en.yn, [&](auto made) {
+    using M = decltype(made);
+    auto& a = M::Array(jg);
+    if (en.no < 0 || static_cast<size_t>(en.no) >= a.size()) return;
+    auto& out = a[static_cast<size_t>(en.no)];
+    if constexpr (std::is_same_v<M, K>) {
+      KeepAdded(rec, out);
+      out = std::move(rec);
+    } else if constexpr (requires { out.Color = rec.Color; }) {
+      out.att = rec.att;
+      out.Color = rec.Color;
+    }
+  });
+}
+
+template <class K> bool AddRecord(TJGdata& jg, K kind, const typename K::Rec& rec) noexcept {
+  if constexpr (!HasAdder<K>) {
+    return false;
+  } else {
+    const int32_t entN = jg.EntN;
+    try {
+      // A copy first: rec may be a record of this model, which the append can move.
+      typename K::Rec r = rec;
+      AddFrom(jg, kind, r);
+      if (jg.EntN <= entN || jg.EntN < 1 || static_cast<size_t>(jg.EntN) > jg.EntNo.size())
+        return false;
+      Finish<K>(jg, jg.EntNo[static_cast<size_t>(jg.EntN) - 1], std::move(r));
+      return true;
+    } catch (...) {
+      // Memory ran out for the copy: nothing was added (the adders themselves put
+      // their counts back when it runs out during the append).
+      return false;
+    }
+  }
+}
+
+} // namespace
+
+#define JWW_A_ENT_OF(yn_, Rec_, array_, count_, view_)                                             \
+  bool TJGdata::A_EntOf(TKind##array_ kind, const Rec_& rec) noexcept {                            \
+    return AddRecord(*this, kind, rec);                                                            \
+  }
+JWW_ENT_KINDS(JWW_A_ENT_OF)
+#undef JWW_A_ENT_OF
 
 } // namespace JwwGaibu

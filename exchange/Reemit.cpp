@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <JwwGaibu/JwwGaibu.h>
@@ -91,47 +94,54 @@ void EmitSolidState(TJGdata& jg, const TJwwEntAttr& att, int32_t color, const TO
   }
 }
 
-// One emitter per kind that the walks write, chosen by the kind's type: the state
-// commands, then the entity command. Blocks have none.
-void Emit(TJGdata& jg, TKindEntLine, const TJwwEntLine& e, const TOverrides& o) {
+// One emitter per kind that the walks write, chosen by the kind's type, in two
+// halves: State writes the state commands of the entity's attributes, Command its
+// entity command. Blocks have none.
+void State(TJGdata& jg, TKindEntLine, const TJwwEntLine& e, const TOverrides& o) {
   EmitLineState(jg, e.att, o);
   jg.S_Attr(e.att.Attr);
-  jg.S_Line(e.x1, e.y1, e.x2, e.y2);
 }
+void Command(TJGdata& jg, TKindEntLine, const TJwwEntLine& e) { jg.S_Line(e.x1, e.y1, e.x2, e.y2); }
 
-void Emit(TJGdata& jg, TKindEntCirc, const TJwwEntCircle& e, const TOverrides& o) {
+void State(TJGdata& jg, TKindEntCirc, const TJwwEntCircle& e, const TOverrides& o) {
   EmitLineState(jg, e.att, o);
   jg.S_Attr(e.att.Attr);
-  jg.S_Circle(e.cx, e.cy, e.cr);
 }
+void Command(TJGdata& jg, TKindEntCirc, const TJwwEntCircle& e) { jg.S_Circle(e.cx, e.cy, e.cr); }
 
-void Emit(TJGdata& jg, TKindEntArc, const TJwwEntArc& e, const TOverrides& o) {
+void State(TJGdata& jg, TKindEntArc, const TJwwEntArc& e, const TOverrides& o) {
   EmitLineState(jg, e.att, o);
   jg.S_Attr(e.att.Attr);
+}
+void Command(TJGdata& jg, TKindEntArc, const TJwwEntArc& e) {
   jg.S_Arc(e.cx, e.cy, e.cr, e.sa, e.ea, e.he, e.ka);
 }
 
-void Emit(TJGdata& jg, TKindEntText, const TJwwEntText& e, const TOverrides& o) {
+void State(TJGdata& jg, TKindEntText, const TJwwEntText& e, const TOverrides& o) {
   jg.S_LGrp(InGroupRange(o.a1) ? o.a1 : e.att.LGrp);
   jg.S_Lay(InGroupRange(o.a2) ? o.a2 : e.att.Lay);
   EmitTextState(jg, e, o);
   jg.S_Attr(e.att.Attr);
+}
+void Command(TJGdata& jg, TKindEntText, const TJwwEntText& e) {
   jg.S_Text(e.no, e.x1, e.y1, e.x2, e.y2, e.st);
 }
 
-void Emit(TJGdata& jg, TKindEntPnt, const TJwwEntPnt& e, const TOverrides& o) {
+void State(TJGdata& jg, TKindEntPnt, const TJwwEntPnt& e, const TOverrides& o) {
   EmitPointState(jg, e.att, o);
   jg.S_Attr(e.att.Attr);
-  jg.S_Ten(e.px, e.py);
 }
+void Command(TJGdata& jg, TKindEntPnt, const TJwwEntPnt& e) { jg.S_Ten(e.px, e.py); }
 
-void Emit(TJGdata& jg, TKindEntMark, const TJwwEntMark& e, const TOverrides& o) {
+void State(TJGdata& jg, TKindEntMark, const TJwwEntMark& e, const TOverrides& o) {
   EmitPointState(jg, e.att, o);
   jg.S_Attr(e.att.Attr);
+}
+void Command(TJGdata& jg, TKindEntMark, const TJwwEntMark& e) {
   jg.S_Mark(e.px, e.py, e.bai, e.ang, e.cod);
 }
 
-void Emit(TJGdata& jg, TKindEntDim, const TJwwEntDim& e, const TOverrides& o) {
+void State(TJGdata& jg, TKindEntDim, const TJwwEntDim& e, const TOverrides& o) {
   // Layer group, layer and attribute bits are the dimension's own; colour, line
   // type and width those of its line; the text values those of its text.
   jg.S_LGrp(InGroupRange(o.a1) ? o.a1 : e.att.LGrp);
@@ -141,58 +151,115 @@ void Emit(TJGdata& jg, TKindEntDim, const TJwwEntDim& e, const TOverrides& o) {
   jg.S_Wid(Keep(o.a5, e.lin.att.Wid));
   EmitTextState(jg, e.txt, o);
   jg.S_Attr(e.att.Attr);
+}
+void Command(TJGdata& jg, TKindEntDim, const TJwwEntDim& e) {
   jg.S_Dim(e.lin.x1, e.lin.y1, e.lin.x2, e.lin.y2, e.txt.x1, e.txt.y1, e.txt.x2, e.txt.y2,
            e.txt.st);
 }
 
-void Emit(TJGdata& jg, TKindEntSld2, const TJwwEntSld2& e, const TOverrides& o) {
+void State(TJGdata& jg, TKindEntSld2, const TJwwEntSld2& e, const TOverrides& o) {
   EmitSolidState(jg, e.att, e.Color, o);
   jg.S_Wid(Keep(o.a5, e.att.Wid));
   jg.S_Attr(e.att.Attr);
+}
+void Command(TJGdata& jg, TKindEntSld2, const TJwwEntSld2& e) {
   jg.S_Solid2(e.x1, e.y1, e.x2, e.y2);
 }
 
-void Emit(TJGdata& jg, TKindEntSld3, const TJwwEntSld3& e, const TOverrides& o) {
+void State(TJGdata& jg, TKindEntSld3, const TJwwEntSld3& e, const TOverrides& o) {
   EmitSolidState(jg, e.att, e.Color, o);
   jg.S_Attr(e.att.Attr);
+}
+void Command(TJGdata& jg, TKindEntSld3, const TJwwEntSld3& e) {
   jg.S_Solid3(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3);
 }
 
-void Emit(TJGdata& jg, TKindEntSld4, const TJwwEntSld4& e, const TOverrides& o) {
+void State(TJGdata& jg, TKindEntSld4, const TJwwEntSld4& e, const TOverrides& o) {
   EmitSolidState(jg, e.att, e.Color, o);
   jg.S_Attr(e.att.Attr);
+}
+void Command(TJGdata& jg, TKindEntSld4, const TJwwEntSld4& e) {
   jg.S_Solid4(e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, e.x4, e.y4);
 }
 
-void Emit(TJGdata& jg, TKindEntSldC, const TJwwEntSldC& e, const TOverrides& o) {
+void State(TJGdata& jg, TKindEntSldC, const TJwwEntSldC& e, const TOverrides& o) {
   EmitSolidState(jg, e.att, e.Color, o);
   jg.S_Attr(e.att.Attr);
+}
+void Command(TJGdata& jg, TKindEntSldC, const TJwwEntSldC& e) {
   jg.S_SolidC(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl);
 }
 
-void Emit(TJGdata& jg, TKindEntSldE, const TJwwEntSldC& e, const TOverrides& o) {
+void State(TJGdata& jg, TKindEntSldE, const TJwwEntSldC& e, const TOverrides& o) {
   EmitSolidState(jg, e.att, e.Color, o);
   jg.S_Wid(Keep(o.a5, e.att.Wid));
   jg.S_Attr(e.att.Attr);
+}
+void Command(TJGdata& jg, TKindEntSldE, const TJwwEntSldC& e) {
   jg.S_SolidD(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.fl);
 }
 
-void Emit(TJGdata& jg, TKindEntSldO, const TJwwEntSldD& e, const TOverrides& o) {
+void State(TJGdata& jg, TKindEntSldO, const TJwwEntSldD& e, const TOverrides& o) {
   EmitSolidState(jg, e.att, e.Color, o);
   jg.S_Attr(e.att.Attr);
+}
+void Command(TJGdata& jg, TKindEntSldO, const TJwwEntSldD& e) {
   jg.S_SolidO(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri);
 }
 
-void Emit(TJGdata& jg, TKindEntSldG, const TJwwEntSldD& e, const TOverrides& o) {
+void State(TJGdata& jg, TKindEntSldG, const TJwwEntSldD& e, const TOverrides& o) {
   EmitSolidState(jg, e.att, e.Color, o);
   jg.S_Attr(e.att.Attr);
+}
+void Command(TJGdata& jg, TKindEntSldG, const TJwwEntSldD& e) {
   jg.S_SolidG(e.cx, e.cy, e.cr, e.he, e.ka, e.sa, e.da, e.ri);
 }
 
 template <class K>
 concept Emitted = requires(TJGdata& jg, const typename K::Rec& e, const TOverrides& o) {
-  Emit(jg, K{}, e, o);
+  State(jg, K{}, e, o);
+  Command(jg, K{}, e);
 };
+
+// The kinds that no command writes: their entries are skipped by the walks.
+template <class K> inline constexpr bool kNotWritten = std::is_same_v<K, TKindEntBlk>;
+
+// Every other kind has its emitter, and a new kind without one stops the build here.
+#define JWW_ENT_KIND_EMITTED(yn_, Rec_, array_, count_, view_)                                     \
+  static_assert(Emitted<TKind##array_> || kNotWritten<TKind##array_>,                              \
+                "kind " #array_ " (" #yn_ ") has no emitter: State and Command in Reemit.cpp");
+JWW_ENT_KINDS(JWW_ENT_KIND_EMITTED)
+#undef JWW_ENT_KIND_EMITTED
+
+template <class K> void Emit(TJGdata& jg, K kind, const typename K::Rec& e, const TOverrides& o) {
+  State(jg, kind, e, o);
+  Command(jg, kind, e);
+}
+
+// One record written as the walks write an entity with every override kept. When its
+// command writes nothing, the state lines go too, and the state last written (own,
+// the model's writer state) is put back, as if nothing had been asked.
+template <class K>
+bool EmitRecord(TJGdata& jg, TJwwWriterState& own, K kind, const typename K::Rec& rec) noexcept {
+  if constexpr (!Emitted<K>) {
+    return false;
+  } else {
+    const int32_t memN = jg.t_MemN;
+    std::optional<TJwwWriterState> saved;
+    try {
+      saved = own;
+      State(jg, kind, rec, TOverrides{-1, -1, -1, -1, -1, -1, -1, 0});
+      const int32_t before = jg.t_MemN;
+      Command(jg, kind, rec);
+      if (jg.t_MemN != before) return true;
+    } catch (...) {
+      // Memory ran out: as a refusal.
+    }
+    if (saved) own = std::move(*saved);
+    jg.t_MemN = memN;
+    return false;
+  }
+}
 
 } // namespace
 
@@ -240,6 +307,13 @@ void TJGdata::S_EntEmit(const TJwwEntNo& en, int32_t a1, int32_t a2, int32_t a3,
     }
   });
 }
+
+#define JWW_S_ENT_OF(yn_, Rec_, array_, count_, view_)                                             \
+  bool TJGdata::S_EntOf(TKind##array_ kind, const Rec_& rec) noexcept {                            \
+    return EmitRecord(*this, *this, kind, rec);                                                    \
+  }
+JWW_ENT_KINDS(JWW_S_ENT_OF)
+#undef JWW_S_ENT_OF
 
 // The number of order-list entries to walk (a count beyond the list is not walked).
 static int32_t WalkCount(const TJGdata& jg) {

@@ -228,6 +228,16 @@ template <> struct TFields<TJwwWriterState> {
 JWW_ENT_KINDS(JWW_ENT_KIND_TYPE)
 #undef JWW_ENT_KIND_TYPE
 
+// Whether R is the record type of some kind.
+template <class R>
+inline constexpr bool kIsEntRecord = [] {
+  bool any = false;
+#define JWW_ENT_KIND_IS(yn_, Rec_, array_, count_, view_) any = any || std::is_same_v<R, Rec_>;
+  JWW_ENT_KINDS(JWW_ENT_KIND_IS)
+#undef JWW_ENT_KIND_IS
+  return any;
+}();
+
 // f(kind) for every kind, in the order of the numbers; kind is a TKind... value.
 template <class F> constexpr void ForEachKind(F&& f) {
 #define JWW_ENT_KIND_CALL(yn_, Rec_, array_, count_, view_) f(TKind##array_{});

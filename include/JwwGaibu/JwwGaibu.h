@@ -638,6 +638,38 @@ public:
   void A_SolidG(const TJwwEntAttr& at, double ax, double ay, double ar, double ah, double aka,
                 double asa, double ada, double ari);
 
+  // --- writing by record -----------------------------------------------------------
+  // One entity given as its record, for a kind number yn (kinds 12 and 13 share
+  // TJwwEntSldC, 14 and 15 TJwwEntSldD: yn tells them apart).
+  // S_Ent writes it as S_EntAll writes an entity of the model with every override
+  // kept: the state commands of its own attributes, then its entity command.
+  // A_Ent appends it to the model (its attributes, not the ones in force), with the
+  // adder's own replacements (a marker's code and factor, an arc's flatness, a
+  // text's form, a dimension's blank text and form).
+  // Each gives false, and writes or adds nothing, when yn is no kind of record type
+  // R, when the entity command would refuse the record (see "entity commands"
+  // above), for a block (kind 8: no command writes one) and when memory runs out.
+  // A four-point solid with two neighbouring corners that coincide is a three-point
+  // one, as its command writes it.
+  //   TJwwEntCircle c; c.att.Lay = 2; c.cx = 10; c.cy = 5; c.cr = 3;
+  //   jg.S_Ent(kEntCirc, c);
+  template <class R> bool S_Ent(int32_t yn, const R& rec) {
+    static_assert(kIsEntRecord<R>, "S_Ent takes an entity record (TJwwEntLine, ...)");
+    bool done = false;
+    WithEntKind(yn, [&](auto kind) {
+      if constexpr (std::is_same_v<typename decltype(kind)::Rec, R>) done = S_EntOf(kind, rec);
+    });
+    return done;
+  }
+  template <class R> bool A_Ent(int32_t yn, const R& rec) {
+    static_assert(kIsEntRecord<R>, "A_Ent takes an entity record (TJwwEntLine, ...)");
+    bool done = false;
+    WithEntKind(yn, [&](auto kind) {
+      if constexpr (std::is_same_v<typename decltype(kind)::Rec, R>) done = A_EntOf(kind, rec);
+    });
+    return done;
+  }
+
   // --- views for tools -----------------------------------------------------------
   // The valid records of each kind, EntText[0..EntTextN) and so on: the arrays
   // hold zero-filled spares beyond their counts (1000 slots for 6 texts), which a
@@ -722,6 +754,13 @@ private:
       WithEntKind(en.yn, [&](auto kind) { VisitOne(v, decltype(kind)::View(jg), en); });
     }
   }
+
+  // S_Ent and A_Ent for each kind (Reemit.cpp, Adders.cpp).
+#define JWW_ENT_BY_RECORD(yn_, Rec_, array_, count_, view_)                                        \
+  bool S_EntOf(TKind##array_ kind, const Rec_& rec) noexcept;                                      \
+  bool A_EntOf(TKind##array_ kind, const Rec_& rec) noexcept;
+  JWW_ENT_KINDS(JWW_ENT_BY_RECORD)
+#undef JWW_ENT_BY_RECORD
 
   void ParseTempLine(std::u16string_view line);
   int32_t IndexToCol(int32_t index) const;

@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <JwwGaibu/JwwGaibu.h>
 
 #include "Probe.h"
+#include "SameFields.h"
 
 namespace JwwGaibu {
 namespace {
@@ -513,6 +515,106 @@ TEST(Adders, ArgumentsTakenFromTheModelItself) {
   ExpectAttr(jg.EntText[1000].att, TJwwEntAttr{0, 1, 2, 3, 4, 5, 1});
   EXPECT_EQ(jg.EntText[1000].st, u"t");
   EXPECT_EQ(jg.EntText[1001].st, u"t");
+}
+
+
+// --- adding by record -----------------------------------------------------------------
+
+// Attributes unlike the ones in force (all 0), and a record of every kind with them.
+const TJwwEntAttr kOwn{7, 2, 3, 4, 5, 6, 1};
+
+template <class F> void OneRecordOfEveryKind(F&& f) {
+  f(kEntLine, TJwwEntLine{kOwn, 3, 0, 0, 10, 5});
+  f(kEntCirc, TJwwEntCircle{kOwn, 1, 2, 3});
+  f(kEntArc, TJwwEntArc{kOwn, 1, 2, 3, 0, 90, 0.5, 30});
+  f(kEntText, TJwwEntText{kOwn, 5, 4, 0, 4, 5, 0.5, 1, 2, 1, 0, u"F", u"ab"});
+  f(kEntPnt, TJwwEntPnt{kOwn, 1, 2});
+  f(kEntMark, TJwwEntMark{kOwn, 1, 2, 1.5, 45, 3});
+  f(kEntDim, TJwwEntDim{{0, 2, 3, 9, 9, 9, 1},
+                        {kOwn, 0, 0, 0, 12, 0},
+                        {{0, 2, 3, 7, 9, 9, 0}, 2, 1, 0, 2.5, 3, 0, 6, 1, 1, 0, u"F", u"12"}});
+  f(kEntBlk, TJwwEntBlk{kOwn, 1, 0, u"B"});
+  f(kEntSld2, TJwwEntSld2{kOwn, 255, 0, 0, 5, 5});
+  f(kEntSld3, TJwwEntSld3{kOwn, 255, 0, 0, 5, 0, 5, 5});
+  f(kEntSld4, TJwwEntSld4{kOwn, 255, 0, 0, 5, 0, 5, 5, 0, 5});
+  f(kEntSldC, TJwwEntSldC{kOwn, 255, 0, 0, 5, 1, 0, 0, 90, 5});
+  f(kEntSldE, TJwwEntSldC{kOwn, 255, 0, 0, 5, 1, 0, 0, 90, 100});
+  f(kEntSldO, TJwwEntSldD{kOwn, 255, 0, 0, 5, 1, 0, 0, 90, 2});
+  f(kEntSldG, TJwwEntSldD{kOwn, 255, 0, 0, 5, 1, 0, 0, 90, 2});
+}
+
+TEST(Adders, A_EntAppendsTheRecordAsItIsWithItsOwnAttributes) {
+  int32_t kinds = 0;
+  OneRecordOfEveryKind([&](int32_t yn, const auto& rec) {
+    SCOPED_TRACE(yn);
+    ++kinds;
+    TJGdata jg;
+    jg.A_Ten(1, 1); // an entity before it, so that the index and the order both count
+    const auto before = Counts(jg);
+    // Blocks: no command writes one, so none is added either.
+    ASSERT_EQ(jg.A_Ent(yn, rec), yn != kEntBlk);
+    if (yn == kEntBlk) {
+      EXPECT_EQ(Counts(jg), before);
+      return;
+    }
+    ASSERT_EQ(jg.EntN, 2);
+    EXPECT_EQ(jg.EntNo[1].yn, yn);
+    WithEntKind(yn, [&](auto kind) {
+      using K = decltype(kind);
+      const int32_t no = jg.EntNo[1].no;
+      ASSERT_EQ(no, K::Count(jg) - 1);
+      if constexpr (std::is_same_v<typename K::Rec, std::decay_t<decltype(rec)>>)
+        ExpectSameFields(K::Array(jg)[static_cast<size_t>(no)], rec, TSameExactly{},
+                         RecordName(kind, no));
+    });
+  });
+  int32_t all = 0;
+  ForEachKind([&](auto) { ++all; });
+  EXPECT_EQ(kinds, all);
+}
+
+TEST(Adders, A_EntRefusesWhatTheAdderRefusesAndKeepsWhatItReplaces) {
+  TJGdata jg;
+  const auto empty = Counts(jg);
+  const TJwwEntLine line{kOwn, 0, 0, 0, 10, 5};
+  for (int32_t yn : {0, -1, 16, int32_t{kEntCirc}}) EXPECT_FALSE(jg.A_Ent(yn, line)) << yn;
+  TJwwEntLine dot = line;
+  dot.x2 = dot.x1;
+  dot.y2 = dot.y1;
+  EXPECT_FALSE(jg.A_Ent(kEntLine, dot));
+  EXPECT_FALSE(jg.A_Ent(kEntSldE, TJwwEntSldC{kOwn, 255, 0, 0, 5, 1, 0, 0, 90, 5})); // "sc"'s code
+  EXPECT_FALSE(jg.A_Ent(kEntSldO, TJwwEntSldD{kOwn, 255, 0, 0, 5, 1, 0, 0, 90, 5})); // ri >= r
+  EXPECT_EQ(Counts(jg), empty);
+
+  ASSERT_TRUE(jg.A_Ent(kEntMark, TJwwEntMark{kOwn, 1, 2, 0, 45, 99}));
+  EXPECT_EQ(jg.EntMark[0].cod, -3);
+  EXPECT_EQ(jg.EntMark[0].bai, 1);
+  ASSERT_TRUE(jg.A_Ent(kEntArc, TJwwEntArc{kOwn, 1, 2, 3, 0, 90, 0, 30}));
+  EXPECT_EQ(jg.EntArc[0].he, 1);
+  ASSERT_TRUE(jg.A_Ent(kEntText, TJwwEntText{kOwn, 12, 4, 0, 4, 5, 0.5, 1, 2, 1, 0, u"F", u"ab"}));
+  EXPECT_EQ(jg.EntText[0].no, 0);
+  TJwwEntDim dim{kOwn, {kOwn, 0, 0, 0, 3, 4}, {kOwn, 7, 1, 0, 2.5, 3, 0, 6, 1, 1, 0, u"F", u" "}};
+  ASSERT_TRUE(jg.A_Ent(kEntDim, dim));
+  EXPECT_EQ(jg.EntDim[0].txt.no, 2);
+  EXPECT_EQ(jg.EntDim[0].txt.st, u"5");
+  EXPECT_EQ(jg.EntDim[0].txt.cc, 1);
+  // Corners 3 and 4 coincide: the three-point solid its command writes, with the
+  // record's attributes and colour.
+  ASSERT_TRUE(jg.A_Ent(kEntSld4, TJwwEntSld4{kOwn, 255, 0, 0, 5, 0, 5, 5, 5, 5}));
+  EXPECT_EQ(jg.EntSld4N, 0);
+  ASSERT_EQ(jg.EntSld3N, 1);
+  ExpectSameFields(jg.EntSld3[0], TJwwEntSld3{kOwn, 255, 0, 0, 5, 0, 5, 5}, TSameExactly{},
+                   "EntSld3[0]");
+}
+
+TEST(Adders, A_EntOfARecordOfTheModelItself) {
+  // The record lies in the array that the 1001st append moves.
+  TJGdata jg;
+  const TJwwEntText t{kOwn, 5, 4, 0, 4, 5, 0.5, 1, 2, 1, 0, u"F", u"text"};
+  for (int i = 0; i < 1000; ++i) ASSERT_TRUE(jg.A_Ent(kEntText, t));
+  ASSERT_TRUE(jg.A_Ent(kEntText, jg.EntText[999]));
+  ASSERT_EQ(jg.EntTextN, 1001);
+  ExpectSameFields(jg.EntText[1000], t, TSameExactly{}, "EntText[1000]");
 }
 
 } // namespace

@@ -202,6 +202,73 @@ TEST(Reemit, EveryKindWithKeepValuesAndWithOverrides) {
   }
 }
 
+// --- writing by record ----------------------------------------------------------------
+
+// The record PutOneOfKind made, handed to f with its kind.
+template <class F> void WithFirstRecord(const TJGdata& jg, F&& f) {
+  const TJwwEntNo en = jg.EntNo[0];
+  WithEntKind(en.yn, [&](auto k) { f(k, decltype(k)::Array(jg)[static_cast<size_t>(en.no)]); });
+}
+
+TEST(Reemit, S_EntWritesARecordAsTheWalkWritesItWithEveryOverrideKept) {
+  for (const TKindCase& c : kKindCases) {
+    SCOPED_TRACE(c.kind);
+    TJGdata model;
+    PutOneOfKind(model, c.kind);
+    WithFirstRecord(model, [&](auto, const auto& rec) {
+      TJGdata jg;
+      Ready(jg);
+      // A block: false, and nothing written.
+      EXPECT_EQ(jg.S_Ent(c.kind, rec), c.kind != kEntBlk);
+      EXPECT_EQ(Out(jg), c.keep);
+      // The state is remembered: the same record again writes only its command
+      // (and the attribute bits, which have no memory).
+      if (c.kind == kEntBlk) return;
+      jg.S_Init();
+      jg.t_MemN = 0;
+      jg.S_Ent(c.kind, rec);
+      const int32_t first = jg.t_MemN;
+      EXPECT_TRUE(jg.S_Ent(c.kind, rec));
+      const Lines out = Out(jg);
+      EXPECT_EQ(Lines(out.begin(), out.begin() + first), c.keep);
+      const size_t command = c.kind == kEntDim ? 3 : 1;
+      EXPECT_EQ(Lines(out.begin() + first, out.end()),
+                Lines(c.keep.end() - static_cast<ptrdiff_t>(command) -
+                          (c.kind == kEntDim ? 1 : 0),
+                      c.keep.end()));
+    });
+  }
+}
+
+TEST(Reemit, S_EntRefusesWrongKindsAndRefusedCommandsWithoutWritingAnything) {
+  TJGdata jg;
+  Ready(jg);
+  const TJwwEntLine line{kAtt, 0, 0, 0, 10, 5};
+  const TJwwEntSldC round{kAtt, 255, 0, 0, 5, 1, 0, 0, 90, 5};
+  // No kind of that number, or a kind of another record type.
+  for (int32_t yn : {0, -1, 16, int32_t{kEntCirc}, int32_t{kEntDim}}) EXPECT_FALSE(jg.S_Ent(yn, line)) << yn;
+  EXPECT_FALSE(jg.S_Ent(kEntSldO, round));
+  // Code 5 is one of "sc"'s, not one of "se"'s: kind 13 refuses it, kind 12 writes it.
+  EXPECT_FALSE(jg.S_Ent(kEntSldE, round));
+  EXPECT_EQ(jg.t_MemN, 0);
+  // A refused command takes its state lines with it, and the state it would have
+  // set is not remembered: the next entity writes all of its own.
+  TJwwEntLine dot = line;
+  dot.x2 = dot.x1;
+  dot.y2 = dot.y1;
+  TJwwEntText blank{kAtt, 0, 4, 3, 4, 5, 0.5, 1, 2, 1, 0, u"F", u" \u3000"};
+  TJwwEntDim flat{kAtt, line, blank};
+  flat.txt.x2 = flat.txt.y2 = 0;
+  EXPECT_FALSE(jg.S_Ent(kEntLine, dot));
+  EXPECT_FALSE(jg.S_Ent(kEntText, blank));
+  EXPECT_FALSE(jg.S_Ent(kEntDim, flat));
+  EXPECT_EQ(jg.t_MemN, 0);
+  EXPECT_TRUE(jg.S_Ent(kEntSldC, round));
+  EXPECT_EQ(Out(jg), (Lines{"lg2", "ly3", "lc4", "sc 0 0 5 1 0 0 90 5"}));
+  EXPECT_TRUE(jg.S_Ent(kEntLine, line));
+  EXPECT_EQ(Out(jg), (Lines{"lg2", "ly3", "lc4", "sc 0 0 5 1 0 0 90 5", "lt5", "lw6", "0 0 10 5"}));
+}
+
 TEST(Reemit, KeepValuesOfGroupLayerAndColour) {
   const Lines own{"lg2", "ly3", "lc4", "lt5", "lw6", "0 0 10 5", "lg0", "ly0"};
   struct {
