@@ -2,6 +2,7 @@
 // adders, each adder also with the attributes of a record (the ...At form).
 #include "Convert.h"
 #include "Handle.h"
+#include "RecordIn.h"
 
 namespace JwgCapi {
 namespace {
@@ -230,6 +231,16 @@ JWG_API int32_t JWG_CALL jwg_A_SolidGAt(jwg_model* m, const jwg_EntAttr* at, dou
                                         double ri) {
   return DoAt(m, at, [=](TJGdata& jg, const TJwwEntAttr& a) {
     jg.A_SolidG(a, x, y, r, h, ka, sa, da, ri);
+  });
+}
+
+JWG_API int32_t JWG_CALL jwg_A_Ent(jwg_model* m, int32_t yn, const void* rec, int32_t size,
+                                   int32_t* done) {
+  return Changing(m, [&](jwg_model& h) -> int32_t {
+    return WithRecordIn(h, yn, rec, size, [&](const auto& r) {
+      const bool added = h.jg.A_Ent(yn, r);
+      if (done) *done = added ? 1 : 0;
+    });
   });
 }
 

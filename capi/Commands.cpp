@@ -2,6 +2,7 @@
 // command buffer, and the re-emission with its overrides by name.
 #include "Convert.h"
 #include "Handle.h"
+#include "RecordIn.h"
 
 namespace JwgCapi {
 namespace {
@@ -213,6 +214,16 @@ JWG_API int32_t JWG_CALL jwg_S_EntAllp(jwg_model* m, const jwg_Overrides* o, int
   return Do(m, [&](TJGdata& jg) {
     const bool done = jg.S_EntAllp(OverridesIn(o));
     if (completed) *completed = done ? 1 : 0;
+  });
+}
+
+JWG_API int32_t JWG_CALL jwg_S_Ent(jwg_model* m, int32_t yn, const void* rec, int32_t size,
+                                   int32_t* done) {
+  return Changing(m, [&](jwg_model& h) -> int32_t {
+    return WithRecordIn(h, yn, rec, size, [&](const auto& r) {
+      const bool written = h.jg.S_Ent(yn, r);
+      if (done) *done = written ? 1 : 0;
+    });
   });
 }
 

@@ -227,6 +227,16 @@ JWG_API int32_t JWG_CALL jwg_S_SolidO(jwg_model* m, double x, double y, double r
 JWG_API int32_t JWG_CALL jwg_S_SolidG(jwg_model* m, double x, double y, double r, double h,
                                       double ka, double sa, double da, double ri);
 
+/* One entity given as its record, for kind yn (TJGdata::S_Ent): rec points to the
+   kind's struct (jwg_EntLine for jwg_kEntLine ...; size is its sizeof), written as
+   jwg_S_EntAll writes an entity of the model with every value kept: the state
+   commands of its own attributes, then its entity command. *done (may be NULL) gets
+   1, or 0 when nothing was written: a block (kind 8), or a record its command
+   refuses. JWG_ERR_ARGUMENT for a kind number of no kind or a struct of another
+   size. */
+JWG_API int32_t JWG_CALL jwg_S_Ent(jwg_model* m, int32_t yn, const void* rec, int32_t size,
+                                   int32_t* done);
+
 /* --- re-emission of the model ------------------------------------------------ */
 /* The overrides by name (TEntOverrides). A zero-filled struct keeps every value:
    a field counts only when its JWG_SET_ bit is in set; then its value goes to
@@ -330,6 +340,12 @@ JWG_API int32_t JWG_CALL jwg_A_SolidG(jwg_model* m, double x, double y, double r
 JWG_API int32_t JWG_CALL jwg_A_SolidGAt(jwg_model* m, const jwg_EntAttr* at, double x, double y,
                                         double r, double h, double ka, double sa, double da,
                                         double ri);
+
+/* Appends one entity given as its record to the model (TJGdata::A_Ent), with its
+   own attributes, as jwg_S_Ent takes it; *done 0 when nothing was added (a block, or
+   a record the adder refuses). */
+JWG_API int32_t JWG_CALL jwg_A_Ent(jwg_model* m, int32_t yn, const void* rec, int32_t size,
+                                   int32_t* done);
 
 #ifdef __cplusplus
 } /* extern "C" */
