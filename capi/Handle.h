@@ -71,10 +71,13 @@ template <class M, class F> int32_t Guarded(M* m, F&& f) {
     return Fail(*m, JWG_ERR_INTERNAL, "an unexpected failure in the library");
   }
 }
-// The same for a call that changes the model.
+// The same for a call that changes the model. The strings handed out end after
+// the call, not before: a caller may hand one of them in again (a record fetched
+// and written back by jwg_S_Ent).
 template <class F> int32_t Changing(jwg_model* m, F&& f) {
+  const int32_t status = Guarded(m, f);
   if (m) m->Changed();
-  return Guarded(m, f);
+  return status;
 }
 
 } // namespace JwgCapi
