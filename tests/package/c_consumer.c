@@ -14,8 +14,8 @@ int main(void) {
   layer5.set = JWG_SET_LAY;
   layer5.Lay = 5;
   if (jwg_S_Init(m) || jwg_A_Text(m, 0, 0, 0, 1, 0, "AB", -1) || jwg_S_Circle(m, 1.5, 2, 3) ||
-      jwg_S_EntAll(m, &layer5, NULL) || jwg_command_count(m, &n) || n > 16 || jwg_commands(m, lines, 16) ||
-      jwg_count(m, jwg_kEntText, &texts)) {
+      jwg_S_EntAll(m, &layer5, NULL) || jwg_command_count(m, &n) || n > 16 ||
+      jwg_commands(m, lines, 16) || jwg_count(m, jwg_kEntText, &texts)) {
     fprintf(stderr, "c_consumer: %s\n", jwg_message(m));
     return 1;
   }
