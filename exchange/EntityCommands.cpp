@@ -69,15 +69,6 @@ void AddTextLine(std::u16string& line, std::u16string_view keyword, double x1, d
   line += m;
 }
 
-// The dimension text for a blank one: the line's length, taken to the nearest
-// multiple of 1e-10 (halves up) in the wider type so the step itself adds no
-// error of its own.
-std::u16string DimLengthText(double lx1, double ly1, double lx2, double ly2) {
-  const long double len = MyFunc::PointDistance(lx1, ly1, lx2, ly2);
-  const long double q = std::trunc(len / 1e-10L + 0.5L) * 1e-10L;
-  return MyFunc::FloatToText(static_cast<double>(q));
-}
-
 } // namespace
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
@@ -127,8 +118,8 @@ void TJGdata::S_Ten(double x, double y) {
 }
 
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) {
-  if (cod < -7 || cod > 11) cod = -3;
-  if (IsZero(bai)) bai = 1;
+  cod = MarkerCode(cod);
+  bai = MarkerFactor(bai);
   std::u16string& line = LineScratch();
   line += u"pt";
   AddField(line, x);
@@ -203,15 +194,12 @@ void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, do
 
 void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                        double y4) {
-  // Coinciding corners reduce the solid to three corners, or to nothing when the
-  // corners that coincide are opposite ones.
-  if (Coincide(x1, y1, x2, y2)) return S_Solid3(x1, y1, x3, y3, x4, y4);
-  if (Coincide(x1, y1, x3, y3)) return;
-  if (Coincide(x1, y1, x4, y4)) return S_Solid3(x1, y1, x2, y2, x3, y3);
-  if (Coincide(x2, y2, x3, y3)) return S_Solid3(x1, y1, x2, y2, x4, y4);
-  if (Coincide(x2, y2, x4, y4)) return;
-  if (Coincide(x3, y3, x4, y4)) return S_Solid3(x1, y1, x2, y2, x3, y3);
-  SendSolidLine(*this, {x1, y1, x2, y2, x3, y3, x4, y4});
+  ReduceSolid4(
+      x1, y1, x2, y2, x3, y3, x4, y4,
+      [this](double a, double b, double c, double d, double e, double f) {
+        S_Solid3(a, b, c, d, e, f);
+      },
+      [&] { SendSolidLine(*this, {x1, y1, x2, y2, x3, y3, x4, y4}); });
 }
 
 namespace {

@@ -86,6 +86,21 @@ inline constexpr int32_t kLineFormCount = static_cast<int32_t>(std::size(kLineFo
 inline constexpr const TLineForm& kFourNumbers = kLineForms[kLineFormCount - 1];
 static_assert(kLineFormCount < 128, "a form's number fits the keyword lookup's int8_t");
 
+// Whether form f reads records of the kind numbered kind: a dimension is read by the
+// text form that is a dimension in its context.
+constexpr bool FormReads(const TLineForm& f, int32_t kind) {
+  return f.kind == kind || (f.row == TRow::kTextOrDimension && kind == kEntDim);
+}
+constexpr bool KindHasForm(int32_t kind) {
+  for (const TLineForm& f : kLineForms)
+    if (FormReads(f, kind)) return true;
+  return false;
+}
+#define JWW_ENT_KIND_HAS_FORM(yn_, Rec_, array_, count_, view_)                                    \
+  static_assert(KindHasForm(yn_), "kind " #array_ " (" #yn_ ") has no line form: kLineForms");
+JWW_ENT_KINDS(JWW_ENT_KIND_HAS_FORM)
+#undef JWW_ENT_KIND_HAS_FORM
+
 // The longest keyword of the table.
 inline constexpr size_t kMaxKeyword = 3;
 
