@@ -247,7 +247,7 @@ bool FlushFolderOf(std::u16string_view path) {
   std::string folder;
   const size_t length = FolderLength(path);
   if (length == 0) {
-    folder = ".";
+    folder.push_back('.'); // not = ".": GCC 12 warns falsely (-Wrestrict) on that with -fPIC
   } else if (!NativePath(path.substr(0, length), folder)) {
     return false;
   }
