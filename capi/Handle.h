@@ -71,10 +71,12 @@ template <class M, class F> int32_t Guarded(M* m, F&& f) {
     return Fail(*m, JWG_ERR_INTERNAL, "an unexpected failure in the library");
   }
 }
-// The same for a call that changes the model.
+// The same for a call that changes the model. The strings handed out end after
+// f, not before it: a string or record handed in may be one the model handed out.
 template <class F> int32_t Changing(jwg_model* m, F&& f) {
+  const int32_t status = Guarded(m, f);
   if (m) m->Changed();
-  return Guarded(m, f);
+  return status;
 }
 
 } // namespace JwgCapi
