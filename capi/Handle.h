@@ -72,7 +72,8 @@ template <class M, class F> int32_t Guarded(M* m, F&& f) {
   }
 }
 // The same for a call that changes the model. The strings handed out end after
-// f, not before it: a string or record handed in may be one the model handed out.
+// the call, not before: a caller may hand one of them in again (a record fetched
+// and written back by jwg_S_Ent).
 template <class F> int32_t Changing(jwg_model* m, F&& f) {
   const int32_t status = Guarded(m, f);
   if (m) m->Changed();

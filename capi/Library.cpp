@@ -2,6 +2,9 @@
 #include "Handle.h"
 #include "Wtf8.h"
 
+#include <JwwGaibu/MyFunc.h>
+
+#include <cstring>
 #include <utility>
 
 namespace JwgCapi {
@@ -44,6 +47,22 @@ using namespace JwgCapi;
 extern "C" {
 
 JWG_API int32_t JWG_CALL jwg_abi_version(void) { return JWG_ABI_VERSION; }
+
+JWG_API int32_t JWG_CALL jwg_FloatToText(double v, char* out, int32_t capacity, int32_t* n) {
+  try {
+    std::string text;
+    AppendWtf8(MyFunc::FloatToText(v), text);
+    if (!out || capacity < 0 || static_cast<size_t>(capacity) <= text.size())
+      return ThreadFail(JWG_ERR_ARGUMENT, "the number's " + std::to_string(text.size() + 1) +
+                                              " bytes do not fit the buffer of " +
+                                              std::to_string(capacity));
+    std::memcpy(out, text.c_str(), text.size() + 1);
+    if (n) *n = static_cast<int32_t>(text.size());
+    return JWG_OK;
+  } catch (...) {
+    return ThreadFail(JWG_ERR_MEMORY, "memory ran out");
+  }
+}
 
 JWG_API jwg_model* JWG_CALL jwg_create(void) {
   try {

@@ -165,6 +165,13 @@ typedef struct jwg_Box {
 } jwg_Box;
 JWG_API int32_t JWG_CALL jwg_TextBox(const jwg_EntText* text, int32_t size, jwg_Box* out);
 
+/* A number in the form every file of the host's uses (MyFunc::FloatToText: the
+   shortest general form with at most 15 significant digits, "." as the point):
+   the text for a command's number, written as a C++ tool would write it. out gets
+   the bytes and a 0 byte; *n (may be NULL) their number. 32 bytes always suffice;
+   a smaller buffer is refused (JWG_ERR_ARGUMENT, message for the thread). */
+JWG_API int32_t JWG_CALL jwg_FloatToText(double v, char* out, int32_t capacity, int32_t* n);
+
 /* --- the command buffer and the state commands ------------------------------- */
 /* Writes the command buffer to the file (TJGdata::Save), UTF-8 path or UTF-16
    (as jwg_Open). *result (may be NULL) gets JWG_SAVE_...; the status is JWG_OK
