@@ -7,8 +7,9 @@ set -euo pipefail
 src=$1 lib=$2 cpp=$3 python=$4 work=$5
 rm -rf "$work"
 mkdir -p "$work/bin"
-ln -s "$lib" "$work/bin/libjwg.so"
-fpc -Mdelphi -vw -Sew -Fu"$src/bindings/pascal" -Fl"$work/bin" -FE"$work/bin" -FU"$work/bin" \
+# The library's folder holds it under its SONAME (libjwg.so.N) and as libjwg.so.
+libdir=$(dirname "$lib")
+fpc -Mdelphi -vw -Sew -Fu"$src/bindings/pascal" -Fl"$libdir" -FE"$work/bin" -FU"$work/bin" \
   "$src/tests/bindings/pascal/line_lengths.pas" >"$work/fpc.log" || { cat "$work/fpc.log"; exit 1; }
 "$python" "$src/tests/bindings/same_answers.py" "$src/examples" "$work/answers" "$cpp" - \
-  -- env LD_LIBRARY_PATH="$work/bin" "$work/bin/line_lengths"
+  -- env LD_LIBRARY_PATH="$libdir" "$work/bin/line_lengths"
