@@ -184,8 +184,10 @@ int main(int argc, char** argv) {
     return s;
   };
 
+  std::string cNotice = commented("   ");
+  cNotice.replace(0, 3, "/* ");
   out.c
-      << "/* " << notice << "\n"
+      << cNotice << "\n"
       << "   The records of the model as C structs, by these rules (the same on every 64-bit\n"
       << "   system and in every language): an Integer is int32_t, a Boolean int32_t (0 or 1),\n"
       << "   a Double double; a string is jwg_str; a list {const T* p; int32_t n; int32_t\n"

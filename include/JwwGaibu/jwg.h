@@ -72,7 +72,7 @@ enum {
                            a buffer smaller than the count, a struct size of another
                            version */
   JWG_ERR_TEXT = 3,     /* a string handed in is not UTF-8 (WTF-8) */
-  JWG_ERR_MEMORY = 4,   /* memory ran out; the model is as it was before the call */
+  JWG_ERR_MEMORY = 4,   /* memory ran out */
   JWG_ERR_OPEN = 5,     /* jwg_Open: the file was not read (its result says why) */
   JWG_ERR_SAVE = 6,     /* jwg_Save: the lines were not written (its result says what
                            is left at the path) */

@@ -256,7 +256,7 @@ TEST(CapiReading, Utf16PathsOpenAndSave) {
   const fs::path dir = fs::temp_directory_path() / fs::path(u8"capi 図面 フォルダ");
   fs::create_directories(dir);
   fs::copy_file(kEveryKind, dir / "JWC_TEMP.TXT", fs::copy_options::overwrite_existing);
-  const std::u16string path = MyFunc::Utf8ToUtf16((dir / "JWC_TEMP.TXT").string());
+  const std::u16string path = (dir / "JWC_TEMP.TXT").u16string();
   TModel m;
   int32_t result = -1;
   ASSERT_EQ(jwg_OpenW(m.c, reinterpret_cast<const uint16_t*>(path.c_str()), -1, &result), JWG_OK);
@@ -269,11 +269,13 @@ TEST(CapiReading, Utf16PathsOpenAndSave) {
   TJGdata answer;
   answer.Open(path);
   EXPECT_EQ(answer.EntCircN, 1);
-  // Saving below a file, as if it were a folder: nothing is left there.
-  const std::string below = (dir / "JWC_TEMP.TXT" / "x.txt").string();
-  EXPECT_EQ(jwg_Save(m.c, below.c_str(), -1, &result), JWG_ERR_SAVE);
+  // Saving below a file, as if it were a folder: nothing is left there; the
+  // message names the path (UTF-8).
+  const std::u16string below = path + u"/x.txt";
+  EXPECT_EQ(jwg_SaveW(m.c, reinterpret_cast<const uint16_t*>(below.c_str()), -1, &result),
+            JWG_ERR_SAVE);
   EXPECT_EQ(result, JWG_SAVE_FAILED_DELETED);
-  EXPECT_NE(std::string(jwg_message(m.c)).find("x.txt"), std::string::npos);
+  EXPECT_NE(std::string(jwg_message(m.c)).find(Wtf8(below)), std::string::npos) << jwg_message(m.c);
   fs::remove_all(dir);
 }
 

@@ -48,7 +48,8 @@ static unsigned long decode(const unsigned char* s, int32_t n, int* len) {
     return ((s[0] & 0x0FUL) << 12) | ((s[1] & 0x3FUL) << 6) | (s[2] & 0x3FUL);
   }
   *len = 4;
-  return ((s[0] & 0x07UL) << 18) | ((s[1] & 0x3FUL) << 12) | ((s[2] & 0x3FUL) << 6) | (s[3] & 0x3FUL);
+  return ((s[0] & 0x07UL) << 18) | ((s[1] & 0x3FUL) << 12) | ((s[2] & 0x3FUL) << 6) |
+         (s[3] & 0x3FUL);
 }
 
 static void string_value(jwg_str s) {
@@ -227,8 +228,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (jwg_abi_version() != JWG_ABI_VERSION) {
-    fprintf(stderr, "jwg_dump: the library's ABI is %d, this program's %d\n", (int)jwg_abi_version(),
-            JWG_ABI_VERSION);
+    fprintf(stderr, "jwg_dump: the library's ABI is %d, this program's %d\n",
+            (int)jwg_abi_version(), JWG_ABI_VERSION);
     return 1;
   }
   model = jwg_create();
@@ -284,7 +285,9 @@ int main(int argc, char** argv) {
   check(jwg_order(model, order, n, (int32_t)sizeof(jwg_EntNo)), "jwg_order");
   key("EntNo");
   printf("[");
-  for (i = 0; i < n; ++i) printf(i ? ",{\"yn\":%d,\"no\":%d}" : "{\"yn\":%d,\"no\":%d}", (int)order[i].yn, (int)order[i].no);
+  for (i = 0; i < n; ++i)
+    printf(i ? ",{\"yn\":%d,\"no\":%d}" : "{\"yn\":%d,\"no\":%d}", (int)order[i].yn,
+           (int)order[i].no);
   printf("]");
   free(order);
 

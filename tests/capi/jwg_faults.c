@@ -39,7 +39,8 @@ static int take(jwg_model* m, struct snapshot* s) {
   for (yn = 1; yn <= 15; ++yn)
     if (jwg_count(m, yn, &s->counts[yn]) != JWG_OK) return 0;
   n = s->counts[jwg_kEntText];
-  if (n > 64 || jwg_records(m, jwg_kEntText, texts, 64, (int32_t)sizeof texts[0]) != JWG_OK) return 0;
+  if (n > 64 || jwg_records(m, jwg_kEntText, texts, 64, (int32_t)sizeof texts[0]) != JWG_OK)
+    return 0;
   for (i = 0; i < n; ++i) {
     strncat(s->texts, texts[i].st.p, sizeof s->texts - strlen(s->texts) - 2);
     strcat(s->texts, "|");
@@ -55,16 +56,21 @@ static int read_case(const char* good, const char* bad) {
   int32_t result = -1;
   jwg_model* m = jwg_create();
   if (!m) return fail("no model");
-  if (jwg_Open(m, good, -1, &result) != JWG_OK || result != JWG_OPEN_READ) return fail("the good file was not read");
-  if (!take(m, &before) || before.counts[jwg_kEntText] == 0) return fail("the good file's model could not be taken");
+  if (jwg_Open(m, good, -1, &result) != JWG_OK || result != JWG_OPEN_READ)
+    return fail("the good file was not read");
+  if (!take(m, &before) || before.counts[jwg_kEntText] == 0)
+    return fail("the good file's model could not be taken");
   if (jwg_Open(m, bad, -1, &result) != JWG_ERR_OPEN) return fail("a read error was not reported");
-  if (result != JWG_OPEN_UNREADABLE) return fail("a read error's result is not JWG_OPEN_UNREADABLE");
+  if (result != JWG_OPEN_UNREADABLE)
+    return fail("a read error's result is not JWG_OPEN_UNREADABLE");
   if (!strstr(jwg_message(m), bad)) return fail("the message does not name the file");
   if (!take(m, &after)) return fail("the model could not be taken after the failed read");
-  if (memcmp(before.counts, after.counts, sizeof before.counts) != 0) return fail("the counts changed");
+  if (memcmp(before.counts, after.counts, sizeof before.counts) != 0)
+    return fail("the counts changed");
   if (strcmp(before.texts, after.texts) != 0 || strcmp(before.zumen, after.zumen) != 0)
     return fail("the texts or the drawing's name changed");
-  if (jwg_header(m, &h, (int32_t)sizeof h) != JWG_OK || h.MojiCode != 0) return fail("MojiCode is not 0");
+  if (jwg_header(m, &h, (int32_t)sizeof h) != JWG_OK || h.MojiCode != 0)
+    return fail("MojiCode is not 0");
   jwg_free(m);
   return 0;
 }
@@ -80,7 +86,8 @@ static int save_case(const char* file) {
   if (getrlimit(RLIMIT_FSIZE, &low) != 0) return fail("getrlimit");
   low.rlim_cur = 1000;
   if (setrlimit(RLIMIT_FSIZE, &low) != 0) return fail("setrlimit");
-  if (jwg_Save(m, file, -1, &result) != JWG_ERR_SAVE) return fail("a failed write was not reported");
+  if (jwg_Save(m, file, -1, &result) != JWG_ERR_SAVE)
+    return fail("a failed write was not reported");
   if (result != JWG_SAVE_FAILED_DELETED) return fail("the result is not JWG_SAVE_FAILED_DELETED");
   if (!strstr(jwg_message(m), file)) return fail("the message does not name the file");
   if (access(file, F_OK) == 0) return fail("the part-written file is still there");

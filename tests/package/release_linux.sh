@@ -19,7 +19,8 @@ DEB=$(ls "$BUILD"/jwwgaibu_"$VERSION"_*.deb 2>/dev/null | head -n1)
 
 want="bin/mojicircle bin/jwcdump include/JwwGaibu/JwwGaibu.h include/JwwGaibu/MyFunc.h
 include/JwwGaibu/TextFile.h include/JwwGaibu/EntKinds.h include/JwwGaibu/Program.h
-include/JwwGaibu/Version.h lib/libjwwgaibu.a lib/libmyfunc.a
+include/JwwGaibu/Version.h include/JwwGaibu/jwg.h include/JwwGaibu/jwg_records.h
+lib/libjwwgaibu.a lib/libmyfunc.a lib/libjwg.so lib/libjwg.so.1
 lib/cmake/JwwGaibu/JwwGaibuConfig.cmake lib/cmake/JwwGaibu/JwwGaibuConfigVersion.cmake
 lib/cmake/JwwGaibu/JwwGaibuTargets.cmake share/doc/JwwGaibu/writing-tools.md
 share/doc/JwwGaibu/examples/raise_texts.bat share/doc/JwwGaibu/examples/recolour/recolour.cpp

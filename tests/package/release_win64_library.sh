@@ -40,11 +40,13 @@ mkdir -p "$PKG"
 (cd "$PKG" && cmake -E tar xf "$BUILD/$NAME.zip")
 found=$(cd "$PKG" && find . -type f | LC_ALL=C sort | tr '\n' ' ')
 D=./share/doc/JwwGaibu
-want="./README.md ./bin/jwcdump.exe ./bin/jwcview.exe ./include/JwwGaibu/EntKinds.h \
+want="./README.md ./bin/jwcdump.exe ./bin/jwcview.exe ./bin/jwg.dll ./include/JwwGaibu/EntKinds.h \
 ./include/JwwGaibu/JwwGaibu.h ./include/JwwGaibu/MyFunc.h ./include/JwwGaibu/Program.h \
-./include/JwwGaibu/TextFile.h ./include/JwwGaibu/Version.h ./lib/cmake/JwwGaibu/JwwGaibuConfig.cmake \
+./include/JwwGaibu/TextFile.h ./include/JwwGaibu/Version.h ./include/JwwGaibu/jwg.h \
+./include/JwwGaibu/jwg_records.h ./lib/cmake/JwwGaibu/JwwGaibuConfig.cmake \
 ./lib/cmake/JwwGaibu/JwwGaibuConfigVersion.cmake ./lib/cmake/JwwGaibu/JwwGaibuTargets-release.cmake \
-./lib/cmake/JwwGaibu/JwwGaibuTargets.cmake ./lib/libjwwgaibu.a ./lib/libmyfunc.a \
+./lib/cmake/JwwGaibu/JwwGaibuTargets.cmake ./lib/jwg.def ./lib/jwg.lib ./lib/libjwg.dll.a \
+./lib/libjwwgaibu.a ./lib/libmyfunc.a \
 ./mingw-w64-toolchain.cmake $D/example-preview.png $D/example-scaled-1to100.png \
 $D/examples/CMakeLists.txt $D/examples/JWC_TEMP.TXT $D/examples/cp932/JWC_TEMP.TXT \
 $D/examples/line_lengths.cpp $D/examples/raise_texts.bat $D/examples/raise_texts.cpp \
@@ -87,6 +89,36 @@ only_system_dlls() {
     esac
   done
 }
+# The C interface's DLL: the runtimes inside it, only jwg_ names exported (those
+# of its .def), and jwg.lib an import library in Visual Studio's own form, which
+# MinGW's linker reads too: a C program linked against it runs.
+only_system_dlls "$PKG/bin/jwg.dll"
+exports=$(x86_64-w64-mingw32-objdump -p "$PKG/bin/jwg.dll" | sed -n 's/^\s*\[ *[0-9]*\] \(jwg_[A-Za-z0-9_]*\)$/\1/p' | sort)
+others=$(x86_64-w64-mingw32-objdump -p "$PKG/bin/jwg.dll" | sed -n 's/^\s*\[ *[0-9]*\] \([A-Za-z_][A-Za-z0-9_@]*\)$/\1/p' | grep -v '^jwg_' || true)
+[ -n "$exports" ] && [ -z "$others" ] || fail "jwg.dll exports names not jwg_: $others"
+[ "$exports" = "$(sed -n 's/^  \(jwg_[A-Za-z0-9_]*\)$/\1/p' "$PKG/lib/jwg.def" | sort)" ] ||
+  fail "jwg.dll's exports are not those of jwg.def"
+[ "$(head -c 8 "$PKG/lib/jwg.lib")" = '!<arch>' ] || fail "jwg.lib is no library"
+# Visual Studio's short import records: the signature 0000 FFFF at a member's start.
+python3 -c 'import sys; d=open(sys.argv[1],"rb").read(); sys.exit(0 if d.count(b"\x00\x00\xff\xff\x00\x00\x64\x86") >= 50 else 1)' \
+  "$PKG/lib/jwg.lib" || fail "jwg.lib holds no import records of Visual Studio's form for x64"
+# Its version resource: the name and the version, in UTF-16 as Windows reads them.
+python3 -c 'import sys; d=open(sys.argv[1],"rb").read(); sys.exit(0 if all(w.encode("utf-16-le") in d for w in ("OriginalFilename", "jwg.dll", sys.argv[2])) else 1)' \
+  "$PKG/bin/jwg.dll" "$VERSION" || fail "jwg.dll has no version resource naming jwg.dll $VERSION"
+mkdir -p "$WORK/c-tool"
+cp "$PKG/bin/jwg.dll" "$WORK/c-tool/"
+x86_64-w64-mingw32-gcc -std=c99 -Wall -Wextra -pedantic -Werror -I"$PKG/include" \
+  -o "$WORK/c-tool/line_lengths.exe" "$SRC/tests/capi/line_lengths_linked.c" "$SRC/tests/capi/line_lengths.c" \
+  "$PKG/lib/jwg.lib" || fail "a C program does not link against jwg.lib"
+for example in JWC_TEMP.TXT cp932/JWC_TEMP.TXT; do
+  enc=utf8
+  [ "$example" = cp932/JWC_TEMP.TXT ] && enc=cp932
+  cp "$SRC/examples/$example" "$WORK/c-tool/JWC_TEMP.TXT"
+  (cd "$WORK/c-tool" && wine_run ./line_lengths.exe) || fail "the C tool linked against jwg.lib failed"
+  cmp -s "$WORK/c-tool/JWC_TEMP.TXT" "$SRC/tests/fixtures/capi/line_lengths_$enc.txt" ||
+    fail "the C tool linked against jwg.lib answers otherwise than the C++ example on examples/$example"
+done
+
 for exe in jwcdump jwcview; do
   only_system_dlls "$PKG/bin/$exe.exe"
   out=$(wine_run "$PKG/bin/$exe.exe" --version) || fail "$exe.exe --version failed"

@@ -37,6 +37,19 @@ if(NOT out STREQUAL expected)
   message(FATAL_ERROR "the consumer printed '${out}', expected '${expected}'")
 endif()
 
+# The C program over the shared library, and the ABI version its header states.
+file(STRINGS ${WORK_DIR}/prefix/include/JwwGaibu/jwg.h abi REGEX "^#define JWG_ABI_VERSION [0-9]+$")
+string(REGEX REPLACE "^#define JWG_ABI_VERSION " "" JWG_ABI "${abi}")
+execute_process(COMMAND ${WORK_DIR}/build/c_consumer RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(rc)
+  message(FATAL_ERROR "the C consumer failed: ${rc}")
+endif()
+string(STRIP "${out}" out)
+# The circle, then the text written back onto layer 5 with its own state lines.
+if(NOT out MATCHES "^ci 1.5 2 3\nlg0\nly5\n.*\nch 0 0 1 0 \"AB\nly0\ntexts 1, ABI ${JWG_ABI}$")
+  message(FATAL_ERROR "the C consumer printed '${out}'")
+endif()
+
 # Only the package's own folder lands at the top of the consumer's include path.
 file(GLOB top RELATIVE ${WORK_DIR}/prefix/include ${WORK_DIR}/prefix/include/*)
 if(NOT top STREQUAL "JwwGaibu")
