@@ -6,6 +6,13 @@ kinds, about 50 MB) beside the one-thread C++ read (OpenTempFile) of the same fi
                 (one call a kind) and the order list          goal: at most 1.5 times
   open + walk   the same, then every field of every record read as a Python value
                 (numbers, and the strings decoded as str)    goal: at most 10 times
+                through the records' attributes, and through tuples() (each record
+                as a tuple of its values, unpacked in one pass)
+
+Under GLIBC_TUNABLES=glibc.malloc.mmap_threshold=536870912 both processes keep
+their large blocks in the heap between the rounds; by default a block above 32 MB
+(the copy of 500,000 lines) is new memory in every round, and its page faults
+count.
 
 Best of 5 each, processor time (steadier on a busy machine) and wall time, the
 model freed included as in the C++ figure. Prints; not a test.
@@ -76,16 +83,30 @@ def main():
             del jg
             return total
 
+        def walk_tuples():
+            jg = jwwgaibu.open(path)
+            total = 0
+            for k in kinds:
+                for row in jg.records(k).tuples():
+                    total += len(row)
+            for e in jg.EntNo.tuples():
+                total += e[0] + e[1]
+            del jg
+            return total
+
         records = sum(len(a) for a in copy()[0])
         copy_wall, copy_cpu = best_of(5, copy)
         walk_wall, walk_cpu = best_of(5, walk)
+        tuples_wall, tuples_cpu = best_of(5, walk_tuples)
     finally:
         os.remove(path)
     print("--- Python binding (jwwgaibu over libjwg), %d records" % records)
     print("open + copy       %.3f s wall, %.3f s CPU   %.2f wall, %.2f CPU of the C++ read "
           "(goal: at most 1.5)" % (copy_wall, copy_cpu, copy_wall / cpp_wall, copy_cpu / cpp_cpu))
-    print("open + walk       %.3f s wall, %.3f s CPU   %.2f wall, %.2f CPU of the C++ read "
+    print("open + walk (attributes) %.3f s wall, %.3f s CPU   %.2f wall, %.2f CPU of the C++ read "
           "(goal: at most 10)" % (walk_wall, walk_cpu, walk_wall / cpp_wall, walk_cpu / cpp_cpu))
+    print("  by tuples()     %.3f s wall, %.3f s CPU   %.2f wall, %.2f CPU of the C++ read"
+          % (tuples_wall, tuples_cpu, tuples_wall / cpp_wall, tuples_cpu / cpp_cpu))
 
 
 if __name__ == "__main__":

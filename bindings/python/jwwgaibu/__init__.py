@@ -23,6 +23,7 @@ one beside this package, else the system's (libjwg.so.N, jwg.dll)."""
 import ctypes
 import enum
 import os
+import struct
 import weakref
 
 from . import _records
@@ -183,6 +184,28 @@ class Records:
     def __repr__(self):
         return "<%d %s records>" % (len(self.array), self.kind)
 
+    def tuples(self):
+        """Every record as a tuple of its field values, the fields of nested records
+        (att, lin, txt) in their place, in the order of field_names(): one pass over
+        the array in C, the strings decoded as str. For walks over many records."""
+        cls = self.array._type_
+        layout = _tuple_layout(cls)
+        rows = struct.iter_unpack(layout[0], memoryview(self.array).cast("B"))
+        if not layout[1]:
+            return list(rows)
+        out = []
+        for row in rows:
+            row = list(row)
+            for i in reversed(layout[1]):  # a string's pointer and length become one str
+                p, n = row[i], row[i + 1]
+                row[i:i + 2] = [ctypes.string_at(p, n).decode("utf-8", "surrogatepass") if n else ""]
+            out.append(tuple(row))
+        return out
+
+    def field_names(self):
+        """The names of tuples()' values ("att.Col", "x1", "st", ...)."""
+        return _tuple_layout(self.array._type_)[2]
+
     # The strings of the records point into the model until it changes: copied into
     # buffers of the array's own before it does.
     def _detach(self, offsets):
@@ -198,6 +221,39 @@ class Records:
                     s.p = ctypes.addressof(buf)
                     keep.append(buf)
         _keep_alive(arr, "detached%d" % len(arr.__dict__.get("_jwg_keep", {})), keep)
+
+
+# For each record class: the struct format of its values (padding skipped), the
+# places of the strings' pointers in a row, and the names of the values.
+_layouts = {}
+_POINTER = "Q" if ctypes.sizeof(ctypes.c_void_p) == 8 else "I"
+
+
+def _tuple_layout(cls):
+    if cls in _layouts:
+        return _layouts[cls]
+    fmt, strings, names = [], [], []
+
+    def walk(c, prefix):
+        for name, t in c._fields_:
+            if name.startswith("pad") or name == "reserved":
+                fmt.append("4x")
+            elif t is Str:
+                strings.append(len(names))
+                fmt.append(_POINTER + "i4x")
+                names.append(prefix + name.lstrip("_"))
+                names.append(None)  # the length, joined to the string
+            elif isinstance(t, type) and issubclass(t, ctypes.Structure):
+                walk(t, prefix + name + ".")
+            else:
+                fmt.append("i" if t is ctypes.c_int32 else "d")
+                names.append(prefix + name)
+
+    walk(cls, "")
+    layout = ("=" + "".join(fmt), tuple(strings), tuple(n for n in names if n is not None))
+    assert struct.calcsize(layout[0]) == ctypes.sizeof(cls)
+    _layouts[cls] = layout
+    return layout
 
 
 class Model:

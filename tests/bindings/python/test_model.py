@@ -5,7 +5,7 @@ and failures raise with their result.
 Run from ctest (tests/bindings/CMakeLists.txt), which sets JWG_LIBRARY, JWCDUMP,
 WRITER_SCRIPT and JWW_SOURCE_DIR."""
 import json
-import math
+import operator
 import os
 import subprocess
 
@@ -59,9 +59,13 @@ def test_every_value_equals_jwcdumps(path):
             continue
         got = getattr(jg, key)
         same(got[1:] if key in FROM_ONE else got, value, key)
-    # Exactly its count of records for every kind, as EntLineN ... say.
+    # Exactly its count of records for every kind, as EntLineN ... say; tuples()
+    # gives the same values as the attributes.
     for yn, name, count, _ in jwwgaibu._records.KINDS:
-        assert len(getattr(jg, name)) == getattr(jg, count) == len(want[name])
+        records = getattr(jg, name)
+        assert len(records) == getattr(jg, count) == len(want[name])
+        values = operator.attrgetter(*records.field_names())
+        assert records.tuples() == [values(r) for r in records], name
 
 
 def test_both_encodings_read_the_same_selection():
