@@ -186,21 +186,12 @@ class Records:
 
     def tuples(self):
         """Every record as a tuple of its field values, the fields of nested records
-        (att, lin, txt) in their place, in the order of field_names(): one pass over
-        the array in C, the strings decoded as str. For walks over many records."""
-        cls = self.array._type_
-        layout = _tuple_layout(cls)
+        (att, lin, txt) in their place, in the order of field_names(): an iterator
+        that unpacks the array in C, the strings decoded as str. For walks over many
+        records."""
+        layout = _tuple_layout(self.array._type_)
         rows = struct.iter_unpack(layout[0], memoryview(self.array).cast("B"))
-        if not layout[1]:
-            return list(rows)
-        out = []
-        for row in rows:
-            row = list(row)
-            for i in reversed(layout[1]):  # a string's pointer and length become one str
-                p, n = row[i], row[i + 1]
-                row[i:i + 2] = [ctypes.string_at(p, n).decode("utf-8", "surrogatepass") if n else ""]
-            out.append(tuple(row))
-        return out
+        return _with_strings(rows, layout[1]) if layout[1] else rows
 
     def field_names(self):
         """The names of tuples()' values ("att.Col", "x1", "st", ...)."""
@@ -221,6 +212,15 @@ class Records:
                     s.p = ctypes.addressof(buf)
                     keep.append(buf)
         _keep_alive(arr, "detached%d" % len(arr.__dict__.get("_jwg_keep", {})), keep)
+
+
+def _with_strings(rows, places):
+    for row in rows:
+        row = list(row)
+        for i in reversed(places):  # a string's pointer and length become one str
+            p, n = row[i], row[i + 1]
+            row[i:i + 2] = [ctypes.string_at(p, n).decode("utf-8", "surrogatepass") if n else ""]
+        yield tuple(row)
 
 
 # For each record class: the struct format of its values (padding skipped), the

@@ -65,7 +65,7 @@ def test_every_value_equals_jwcdumps(path):
         records = getattr(jg, name)
         assert len(records) == getattr(jg, count) == len(want[name])
         values = operator.attrgetter(*records.field_names())
-        assert records.tuples() == [values(r) for r in records], name
+        assert list(records.tuples()) == [values(r) for r in records], name
 
 
 def test_both_encodings_read_the_same_selection():
