@@ -12,11 +12,12 @@ if [ "${1:-}" = --demo ]; then
   $SUDO apt-get install -y -qq --no-install-recommends cmake ninja-build g++ >/dev/null
   exit 0
 fi
+# llvm's llvm-dlltool makes jwg.lib, the DLL's import library in Visual Studio's form.
 # strace shows the system calls of an answer's write, in their order, to a test.
 $SUDO apt-get install -y -qq --no-install-recommends \
   cmake ninja-build g++ clang libclang-rt-14-dev \
   libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev \
-  g++-mingw-w64-x86-64-posix \
+  g++-mingw-w64-x86-64-posix llvm \
   wine wine64 xvfb xdotool x11-apps imagemagick fonts-noto-cjk locales \
   python3 unzip strace >/dev/null
 # The bindings' tests: pytest and a virtual environment for the Python package,

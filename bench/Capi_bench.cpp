@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,9 @@ double CapiReadAndCopy(const std::string& path, long& records) {
     constexpr size_t size = JwgCapi::TLayout<typename K::Rec>::size;
     int32_t n = 0;
     jwg_count(m, K::yn, &n);
-    std::vector<unsigned char> all(static_cast<size_t>(n) * size);
-    jwg_records(m, K::yn, all.data(), n, static_cast<int32_t>(size));
+    // Not zero-filled first: the copy is what is measured.
+    const std::unique_ptr<unsigned char[]> all(new unsigned char[static_cast<size_t>(n) * size + 1]);
+    jwg_records(m, K::yn, all.get(), n, static_cast<int32_t>(size));
     records += n;
   });
   const double s = std::chrono::duration<double>(Clock::now() - a).count();

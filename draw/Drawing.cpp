@@ -252,6 +252,10 @@ private:
   bool RoundSolid(const TJwwEntAttr& att, int32_t color, const TEllipse& el, double sa, double da,
                   int32_t code, double ri);
   void EllipsePath(const TEllipse& e, double startDeg, double sweepDeg, bool move);
+
+  // Whether records of type R have their Ent.
+  template <class R>
+  static constexpr bool kPaints = requires(TPainter& p, const R& e) { p.Ent(e); };
 };
 
 // An entity in other units than the picture's: its lengths in file units times f.
@@ -270,6 +274,12 @@ template <DescribedRecord R> void ScaleBy(R& e, double f) {
 }
 
 void TPainter::Draw(const TJGdata& jg, TSvgOut& o, bool overlay) {
+  // Every kind is drawn: a kind without its Ent stops the build here.
+#define JWW_ENT_KIND_PAINTED(yn_, Rec_, array_, count_, view_)                                     \
+  static_assert(kPaints<Rec_>,                                                                     \
+                "kind " #array_ " (" #yn_ ") has no painter: TPainter::Ent in Drawing.cpp");
+  JWW_ENT_KINDS(JWW_ENT_KIND_PAINTED)
+#undef JWW_ENT_KIND_PAINTED
   o_ = &o;
   jg_ = &jg;
   overlay_ = overlay;

@@ -19,14 +19,6 @@ namespace JwwGaibu {
 
 namespace {
 
-// The length of a dimension line as its text: to the nearest multiple of 1e-10,
-// halves up, in extended precision.
-std::u16string LengthText(double lx1, double ly1, double lx2, double ly2) {
-  const long double d = MyFunc::PointDistance(lx1, ly1, lx2, ly2);
-  const long double q = std::trunc(d / 1e-10L + 0.5L) * 1e-10L;
-  return MyFunc::FloatToText(static_cast<double>(q));
-}
-
 // The record a plain adder appended, when the kind's count grew from before.
 template <class T> T* Added(std::vector<T>& a, int32_t count, int32_t before) {
   if (count <= before || count < 1 || static_cast<size_t>(count) > a.size()) return nullptr;
@@ -82,8 +74,8 @@ void TJGdata::A_Ten(double ax, double ay) {
 
 void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int32_t acod) {
   Guarded(*this, EntMarkN, [&] {
-    if (acod < -7 || acod > 11) acod = -3;
-    if (IsZero(abai)) abai = 1.0;
+    acod = MarkerCode(acod);
+    abai = MarkerFactor(abai);
     TJwwEntMark& e = AppendEnt(*this, kEntMark, EntMarkN, EntMark);
     e.px = ax;
     e.py = ay;
@@ -143,7 +135,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
                     double tx2, double ty2, std::u16string_view m) {
   Guarded(*this, EntDimN, [&] {
     if (Coincide(lx1, ly1, lx2, ly2) || (IsZero(tx2) && IsZero(ty2))) return;
-    std::u16string text = IsBlank(m) ? LengthText(lx1, ly1, lx2, ly2) : std::u16string(m);
+    std::u16string text = IsBlank(m) ? DimLengthText(lx1, ly1, lx2, ly2) : std::u16string(m);
     TJwwEntDim& e = AppendEnt(*this, kEntDim, EntDimN, EntDim);
     SetEntAttr(e.lin.att);
     e.lin.CrvNo = 0;
@@ -185,13 +177,12 @@ void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax
 void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
                        double ax4, double ay4) {
   Guarded(*this, EntSld4N, [&] {
-    if (Coincide(ax1, ay1, ax2, ay2)) return A_Solid3(ax1, ay1, ax3, ay3, ax4, ay4);
-    if (Coincide(ax3, ay3, ax1, ay1)) return;
-    if (Coincide(ax4, ay4, ax1, ay1)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-    if (Coincide(ax3, ay3, ax2, ay2)) return A_Solid3(ax1, ay1, ax2, ay2, ax4, ay4);
-    if (Coincide(ax4, ay4, ax2, ay2)) return;
-    if (Coincide(ax4, ay4, ax3, ay3)) return A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-    AppendSolid4(*this, w_SlCol, ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4);
+    ReduceSolid4(
+        ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4,
+        [this](double a, double b, double c, double d, double e, double f) {
+          A_Solid3(a, b, c, d, e, f);
+        },
+        [&] { AppendSolid4(*this, w_SlCol, ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4); });
   });
 }
 

@@ -9,35 +9,33 @@
 #include <JwwGaibu/MyFunc.h>
 
 #include "CommandLine.h"
+#include "LineForms.h"
 #include "Tolerance.h"
 
 namespace JwwGaibu {
 
 namespace {
 
+// The keywords of the commands, as the line forms read them.
+constexpr TKeyword16 kPointKey = KindKeyword(kEntPnt);
+constexpr TKeyword16 kMarkKey = KindKeyword(kEntMark);
+constexpr TKeyword16 kCircleKey = KindKeyword(kEntCirc);
+constexpr TKeyword16 kArcKey = KindKeyword(kEntArc);
+constexpr TKeyword16 kSolidKey = KindKeyword(kEntSld2);
+constexpr TKeyword16 kSolidCKey = KindKeyword(kEntSldC);
+constexpr TKeyword16 kSolidEKey = KindKeyword(kEntSldE);
+constexpr TKeyword16 kSolidOKey = KindKeyword(kEntSldO);
+constexpr TKeyword16 kSolidGKey = KindKeyword(kEntSldG);
+constexpr TKeyword16 kCurveGroupKey = RowKeyword(TRow::kCurveGroup);
+constexpr TKeyword16 kDimensionKey = RowKeyword(TRow::kDimensionFollows);
+constexpr TKeyword16 kDimensionTextKey = RowKeyword(TRow::kTextOrDimension);
+static_assert(KindKeyword(kEntSld3).View() == kSolidKey.View() &&
+                  KindKeyword(kEntSld4).View() == kSolidKey.View(),
+              "the solids of two, three and four corners share their keyword");
+
+// The keyword of text form no: 1 "cv", 2 "cs", ... 9 "c2"; any other is form 0's.
 std::u16string_view TextKeyword(int32_t no) {
-  switch (no) {
-  case 1:
-    return u"cv";
-  case 2:
-    return u"cs";
-  case 3:
-    return u"cr";
-  case 4:
-    return u"co";
-  case 5:
-    return u"cp";
-  case 6:
-    return u"ct";
-  case 7:
-    return u"ck";
-  case 8:
-    return u"cz";
-  case 9:
-    return u"c2";
-  default:
-    return u"ch";
-  }
+  return kTextKeywords[static_cast<size_t>(no >= 1 && no <= 9 ? no : 0)].View();
 }
 
 // The four numbers of a line command: no keyword, single blanks between them.
@@ -51,7 +49,7 @@ void AddFour(std::u16string& s, double x1, double y1, double x2, double y2) {
 // "sl": the corners of a solid of two, three or four corners.
 void SendSolidLine(TJGdata& jg, std::initializer_list<double> corners) {
   std::u16string& line = LineScratch();
-  line += u"sl";
+  line += kSolidKey.View();
   for (const double v : corners) AddField(line, v);
   jg.SendMem(line);
 }
@@ -69,15 +67,6 @@ void AddTextLine(std::u16string& line, std::u16string_view keyword, double x1, d
   line += m;
 }
 
-// The dimension text for a blank one: the line's length, taken to the nearest
-// multiple of 1e-10 (halves up) in the wider type so the step itself adds no
-// error of its own.
-std::u16string DimLengthText(double lx1, double ly1, double lx2, double ly2) {
-  const long double len = MyFunc::PointDistance(lx1, ly1, lx2, ly2);
-  const long double q = std::trunc(len / 1e-10L + 0.5L) * 1e-10L;
-  return MyFunc::FloatToText(static_cast<double>(q));
-}
-
 } // namespace
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
@@ -87,7 +76,7 @@ void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
   SendMem(line);
 }
 
-void TJGdata::S_PLineStart() { SendMem(u"pl"); }
+void TJGdata::S_PLineStart() { SendMem(kCurveGroupKey.View()); }
 
 void TJGdata::S_PLineEnd() { SendMem(u"#"); }
 
@@ -120,17 +109,17 @@ void TJGdata::S_PLineSet(double px1, double py1, double px2, double py2) {
 
 void TJGdata::S_Ten(double x, double y) {
   std::u16string& line = LineScratch();
-  line += u"pt";
+  line += kPointKey.View();
   AddField(line, x);
   AddField(line, y);
   SendMem(line);
 }
 
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) {
-  if (cod < -7 || cod > 11) cod = -3;
-  if (IsZero(bai)) bai = 1;
+  cod = MarkerCode(cod);
+  bai = MarkerFactor(bai);
   std::u16string& line = LineScratch();
-  line += u"pt";
+  line += kMarkKey.View();
   AddField(line, x);
   AddField(line, y);
   AddField(line, bai);
@@ -142,7 +131,7 @@ void TJGdata::S_Mark(double x, double y, double bai, double ang, int32_t cod) {
 void TJGdata::S_Circle(double x, double y, double r) {
   if (TooSmall(r)) return;
   std::u16string& line = LineScratch();
-  line += u"ci";
+  line += kCircleKey.View();
   AddField(line, x);
   AddField(line, y);
   AddField(line, r);
@@ -152,7 +141,7 @@ void TJGdata::S_Circle(double x, double y, double r) {
 void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) {
   if (TooSmall(r) || IsZero(h)) return;
   std::u16string& line = LineScratch();
-  line += u"ci";
+  line += kArcKey.View();
   AddField(line, x);
   AddField(line, y);
   AddField(line, r);
@@ -182,11 +171,11 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
   // The text line is built first: m may lie in the buffer, which the first two
   // lines can make grow.
   std::u16string& text = LineScratch();
-  AddTextLine(text, u"cs", tx1, ty1, tx2, ty2, m);
+  AddTextLine(text, kDimensionTextKey.View(), tx1, ty1, tx2, ty2, m);
   std::u16string line;
   line.reserve(4 * 24);
   AddFour(line, lx1, ly1, lx2, ly2);
-  SendMem(u"msg");
+  SendMem(kDimensionKey.View());
   SendMem(line);
   SendMem(text);
 }
@@ -203,15 +192,12 @@ void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, do
 
 void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                        double y4) {
-  // Coinciding corners reduce the solid to three corners, or to nothing when the
-  // corners that coincide are opposite ones.
-  if (Coincide(x1, y1, x2, y2)) return S_Solid3(x1, y1, x3, y3, x4, y4);
-  if (Coincide(x1, y1, x3, y3)) return;
-  if (Coincide(x1, y1, x4, y4)) return S_Solid3(x1, y1, x2, y2, x3, y3);
-  if (Coincide(x2, y2, x3, y3)) return S_Solid3(x1, y1, x2, y2, x4, y4);
-  if (Coincide(x2, y2, x4, y4)) return;
-  if (Coincide(x3, y3, x4, y4)) return S_Solid3(x1, y1, x2, y2, x3, y3);
-  SendSolidLine(*this, {x1, y1, x2, y2, x3, y3, x4, y4});
+  ReduceSolid4(
+      x1, y1, x2, y2, x3, y3, x4, y4,
+      [this](double a, double b, double c, double d, double e, double f) {
+        S_Solid3(a, b, c, d, e, f);
+      },
+      [&] { SendSolidLine(*this, {x1, y1, x2, y2, x3, y3, x4, y4}); });
 }
 
 namespace {
@@ -246,7 +232,7 @@ void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double
                        int32_t cod) {
   if (TooSmall(r) || IsZero(h)) return;
   if (cod != 100 && cod != 5 && cod != 0 && cod != -1) return;
-  SendRoundSolid(*this, u"sc", x, y, r, h, ka, sa, da,
+  SendRoundSolid(*this, kSolidCKey.View(), x, y, r, h, ka, sa, da,
                  [cod](std::u16string& line) { AddIntField(line, cod); });
 }
 
@@ -254,21 +240,21 @@ void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double
                        int32_t cod) {
   if (TooSmall(r) || IsZero(h)) return;
   if (cod != 100 && cod != 0) return;
-  SendRoundSolid(*this, u"se", x, y, r, h, ka, sa, da,
+  SendRoundSolid(*this, kSolidEKey.View(), x, y, r, h, ka, sa, da,
                  [cod](std::u16string& line) { AddIntField(line, cod); });
 }
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
   if (TooSmall(r) || BadInnerRadius(r, ri) || IsZero(h)) return;
-  SendRoundSolid(*this, u"so", x, y, r, h, ka, sa, da,
+  SendRoundSolid(*this, kSolidOKey.View(), x, y, r, h, ka, sa, da,
                  [ri](std::u16string& line) { AddField(line, ri); });
 }
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
   if (TooSmall(r) || BadInnerRadius(r, ri) || IsZero(h)) return;
-  SendRoundSolid(*this, u"sg", x, y, r, h, ka, sa, da,
+  SendRoundSolid(*this, kSolidGKey.View(), x, y, r, h, ka, sa, da,
                  [ri](std::u16string& line) { AddField(line, ri); });
 }
 

@@ -101,7 +101,7 @@ int KindOf(const TLineShape& s, bool& dim) {
 
 int64_t TEntityCounts::Total() const {
   int64_t t = 0;
-  for (int k = 1; k <= 15; ++k) t += n[k];
+  for (int k = 1; k <= kEntKindCount; ++k) t += n[k];
   return t;
 }
 
@@ -183,7 +183,7 @@ bool EstimateEntityLines(int64_t size, const TPieceReader& read, TEntityCounts& 
         while (to > from && !isBreak(bytes[to - 1])) --to;
       if (from >= to) continue;
       const TEntityCounts c = CountEntityLines(bytes.substr(from, to - from));
-      for (int kind = 1; kind <= 15; ++kind) part.sum.n[kind] += c.n[kind];
+      for (int kind = 1; kind <= kEntKindCount; ++kind) part.sum.n[kind] += c.n[kind];
       part.sampled += to - from;
     }
     return part;
@@ -193,7 +193,7 @@ bool EstimateEntityLines(int64_t size, const TPieceReader& read, TEntityCounts& 
   const TPart b = second.get();
   if (!a.ok || !b.ok) return false;
   TEntityCounts sum;
-  for (int kind = 1; kind <= 15; ++kind) sum.n[kind] = a.sum.n[kind] + b.sum.n[kind];
+  for (int kind = 1; kind <= kEntKindCount; ++kind) sum.n[kind] = a.sum.n[kind] + b.sum.n[kind];
   const size_t sampled = a.sampled + b.sampled;
   if (sampled == 0) {
     if (!read(0, 0, static_cast<size_t>(size), bytes)) return false;
@@ -201,7 +201,7 @@ bool EstimateEntityLines(int64_t size, const TPieceReader& read, TEntityCounts& 
     return true;
   }
   const double scale = 1.25 * static_cast<double>(size) / static_cast<double>(sampled);
-  for (int kind = 1; kind <= 15; ++kind)
+  for (int kind = 1; kind <= kEntKindCount; ++kind)
     if (sum.n[kind] > 0)
       sum.n[kind] = static_cast<int64_t>(static_cast<double>(sum.n[kind]) * scale) + 1000;
   counts = sum;

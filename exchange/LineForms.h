@@ -2,7 +2,9 @@
 // forms of the host's exchange file. Each form says which keyword, with how many
 // tokens, makes which kind of record, and which row fills it from which tokens.
 // The general line parser, the byte fast path and the pre-count all read this
-// table: a line form is added or changed here, and nowhere else.
+// table, and the entity commands take their keywords from it: a line form is added
+// or changed here, and nowhere else. The reader takes a form's tokens "or more"
+// where orMore says so; the commands write exactly the tokens of the form.
 #pragma once
 
 #include <array>
@@ -86,8 +88,63 @@ inline constexpr int32_t kLineFormCount = static_cast<int32_t>(std::size(kLineFo
 inline constexpr const TLineForm& kFourNumbers = kLineForms[kLineFormCount - 1];
 static_assert(kLineFormCount < 128, "a form's number fits the keyword lookup's int8_t");
 
+// Whether form f reads records of the kind numbered kind: a dimension is read by the
+// text form that is a dimension in its context.
+constexpr bool FormReads(const TLineForm& f, int32_t kind) {
+  return f.kind == kind || (f.row == TRow::kTextOrDimension && kind == kEntDim);
+}
+constexpr bool KindHasForm(int32_t kind) {
+  for (const TLineForm& f : kLineForms)
+    if (FormReads(f, kind)) return true;
+  return false;
+}
+#define JWW_ENT_KIND_HAS_FORM(yn_, Rec_, array_, count_, view_)                                    \
+  static_assert(KindHasForm(yn_), "kind " #array_ " (" #yn_ ") has no line form: kLineForms");
+JWW_ENT_KINDS(JWW_ENT_KIND_HAS_FORM)
+#undef JWW_ENT_KIND_HAS_FORM
+
 // The longest keyword of the table.
 inline constexpr size_t kMaxKeyword = 3;
+
+// --- the forms as written ------------------------------------------------------------
+
+// A keyword of the table as the UTF-16 units of a command line.
+struct TKeyword16 {
+  char16_t units[kMaxKeyword] = {};
+  size_t size = 0;
+  constexpr std::u16string_view View() const { return {units, size}; }
+};
+constexpr TKeyword16 Keyword16(std::string_view key) {
+  TKeyword16 k;
+  for (const char c : key) k.units[k.size++] = static_cast<char16_t>(c);
+  return k;
+}
+
+// The keyword of the first form of the table that f accepts.
+template <class F> constexpr TKeyword16 FirstKeyword(F&& f) {
+  for (const TLineForm& form : kLineForms)
+    if (f(form)) return Keyword16(form.key);
+  return {};
+}
+
+// The keyword of the commands of the kind numbered kind, and of the context lines of
+// a row.
+constexpr TKeyword16 KindKeyword(int32_t kind) {
+  return FirstKeyword([kind](const TLineForm& f) { return f.kind == kind; });
+}
+constexpr TKeyword16 RowKeyword(TRow row) {
+  return FirstKeyword([row](const TLineForm& f) { return f.row == row; });
+}
+
+// The keywords of the text forms by their codes 0..9 (the text rows' arg).
+inline constexpr auto kTextKeywords = [] {
+  std::array<TKeyword16, 10> k{};
+  for (int32_t code = 0; code < 10; ++code)
+    k[static_cast<size_t>(code)] = FirstKeyword([code](const TLineForm& f) {
+      return (f.row == TRow::kText || f.row == TRow::kTextOrDimension) && f.arg == code;
+    });
+  return k;
+}();
 
 // Whether a keyword of the table begins with the ASCII byte c.
 inline constexpr auto kKeywordStart = [] {

@@ -20,13 +20,13 @@
 namespace JwwGaibu {
 
 // How many records of each kind the lines of a file will append, indexed by kind
-// number (1..15), estimated from the bytes without parsing them: a line that
+// number (1..kEntKindCount), estimated from the bytes without parsing them: a line that
 // starts with a number counts as a line, any other by its first token and the
 // number of tokens, as the tokenizer splits the host's own lines. It lets the
 // reader give each kind's array its room once. An estimate only: the parser
 // decides, and an array the estimate falls short of grows as usual.
 struct TEntityCounts {
-  int64_t n[16] = {};
+  int64_t n[kEntKindCount + 1] = {};
   int64_t Total() const;
 };
 

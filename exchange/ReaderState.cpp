@@ -10,6 +10,7 @@
 #include <JwwGaibu/MyFunc.h>
 
 #include "Reader.h"
+#include "StateKeywords.h"
 
 namespace JwwGaibu {
 
@@ -90,8 +91,8 @@ bool TJGdataReader::StateLine(TJGdata& jg, const TLineTokens& t) {
     }
     return false;
   case u'p':
-    if (!t0.starts_with(u"pn")) return false;
-    jg.w_PtCol = MyFunc::StrToIntSafe(From(t0, 2));
+    if (!t0.starts_with(StateKey::kPointCol)) return false;
+    jg.w_PtCol = MyFunc::StrToIntSafe(From(t0, StateKey::kPointCol.size()));
     jg.w_CrvFl = false;
     return true;
   case u'#':
@@ -124,7 +125,7 @@ bool TJGdataReader::HeaderLine(TJGdata& jg, std::u16string_view t0, const TLineT
     for (int32_t k = 1; k <= 10; ++k) jg.Mojisyu[k].C = t.Int(k);
   } else if (t0 == u"bz") {
     jg.Zusun = true;
-  } else if (t0 == u"hn" && n >= 5) {
+  } else if (t0 == StateKey::kArea && n >= 5) {
     jg.AreaX1 = t.Float(1);
     jg.AreaY1 = t.Float(2);
     jg.AreaX2 = t.Float(3);
@@ -149,13 +150,13 @@ bool TJGdataReader::LayerLine(TJGdata& jg, std::u16string_view t0, const TLineTo
     const int32_t idx = jg.w_LGrp * 16 + jg.w_Lay;
     if (layerOk && jg.w_Lay >= 0 && jg.w_Lay < 16 && InRange(jg.LayName, idx))
       jg.LayName[idx] = LayerName(t);
-  } else if (t0.starts_with(u"lg")) {
-    const int32_t g = HexDigitAt(t0, 2);
+  } else if (t0.starts_with(StateKey::kLGrp)) {
+    const int32_t g = HexDigitAt(t0, StateKey::kLGrp.size());
     Capture(First(jg.w_FlgLGrp), jg.CurLGrp, jg.w_LGrp, g);
     if (n >= 2 && InRange(jg.LGrpStat, g)) jg.LGrpStat[g] = t.Int(1);
     jg.w_CrvFl = false;
-  } else if (t0.starts_with(u"ly")) {
-    const int32_t l = HexDigitAt(t0, 2);
+  } else if (t0.starts_with(StateKey::kLay)) {
+    const int32_t l = HexDigitAt(t0, StateKey::kLay.size());
     Capture(First(jg.w_FlgLay), jg.CurLay, jg.w_Lay, l);
     const int32_t idx = jg.w_LGrp * 16 + l;
     if (n >= 2 && layerOk && InRange(jg.LayStat, idx)) jg.LayStat[idx] = t.Int(1);
@@ -168,13 +169,16 @@ bool TJGdataReader::LayerLine(TJGdata& jg, std::u16string_view t0, const TLineTo
 
 // Attribute lines: colour, line type, width; each closes an open curve group.
 bool TJGdataReader::AttributeLine(TJGdata& jg, std::u16string_view t0, const TLineTokens& t) {
-  const int32_t v = MyFunc::StrToIntSafe(From(t0, 2));
-  if (t0.starts_with(u"lc")) {
+  // The three keywords are of one length: the value follows it.
+  static_assert(StateKey::kCol.size() == StateKey::kLtp.size() &&
+                StateKey::kCol.size() == StateKey::kWid.size());
+  const int32_t v = MyFunc::StrToIntSafe(From(t0, StateKey::kCol.size()));
+  if (t0.starts_with(StateKey::kCol)) {
     Capture(First(jg.w_FlgCol), jg.CurCol, jg.w_Col, v);
     if (v == 10 && t.n >= 2) jg.w_SlCol = t.Int(1);
-  } else if (t0.starts_with(u"lt")) {
+  } else if (t0.starts_with(StateKey::kLtp)) {
     Capture(First(jg.w_FlgLtp), jg.CurLtp, jg.w_Ltp, v);
-  } else if (t0.starts_with(u"lw")) {
+  } else if (t0.starts_with(StateKey::kWid)) {
     Capture(First(jg.w_FlgWid), jg.CurWid, jg.w_Wid, v);
     jg.WidF = true;
   } else {
@@ -192,8 +196,8 @@ bool TJGdataReader::TextKindLine(TJGdata& jg, std::u16string_view t0, const TLin
     const std::u16string_view f = From(t0, 3);
     if (jg.CurFont.empty()) jg.CurFont = f;
     jg.w_Font = f;
-  } else if (t0.starts_with(u"cn")) {
-    const int32_t k = MyFunc::StrToIntSafe(From(t0, 2));
+  } else if (t0.starts_with(StateKey::kTextKind)) {
+    const int32_t k = MyFunc::StrToIntSafe(From(t0, StateKey::kTextKind.size()));
     const bool first = First(jg.w_FlgMjs);
     Capture(first, jg.CurMjs, jg.w_Mjs, k);
     if (k == 0 && t.n >= 5) {
@@ -203,9 +207,10 @@ bool TJGdataReader::TextKindLine(TJGdata& jg, std::u16string_view t0, const TLin
       Capture(first, jg.CurMjsD, jg.w_MjsD, t.Float(3));
       Capture(first, jg.CurMjsC, jg.w_MjsC, t.Int(4));
     }
-  } else if (t0.starts_with(u"cc")) {
+  } else if (t0.starts_with(StateKey::kBasePoint)) {
     // One digit; a code outside 0..8 reads as 0.
-    const char16_t c = t0.size() > 2 ? t0[2] : u'0';
+    const size_t at = StateKey::kBasePoint.size();
+    const char16_t c = t0.size() > at ? t0[at] : u'0';
     jg.w_Mbs = (c >= u'0' && c <= u'8') ? c - u'0' : 0;
   } else {
     return false;

@@ -9,6 +9,7 @@
 
 #include "AttrRules.h"
 #include "CommandLine.h"
+#include "StateKeywords.h"
 
 namespace JwwGaibu {
 
@@ -71,7 +72,7 @@ void TJGdata::S_Comment(std::u16string_view s) {
 
 void TJGdata::S_Area() {
   std::u16string& line = LineScratch();
-  line += u"hn";
+  line += StateKey::kArea;
   AddField(line, AreaX1);
   AddField(line, AreaY1);
   AddField(line, AreaX2);
@@ -82,26 +83,26 @@ void TJGdata::S_Area() {
 void TJGdata::S_LGrp(int32_t lgrp) {
   // The host's layer line refers to the group in force: after a group line the
   // layer is written again even when its number is the same.
-  if (SendState(*this, u"lg", lgrp, w_LGrp, w_FlgLGrp, AddHex)) w_FlgLay = true;
+  if (SendState(*this, StateKey::kLGrp, lgrp, w_LGrp, w_FlgLGrp, AddHex)) w_FlgLay = true;
 }
 
-void TJGdata::S_Lay(int32_t lay) { SendState(*this, u"ly", lay, w_Lay, w_FlgLay, AddHex); }
+void TJGdata::S_Lay(int32_t lay) { SendState(*this, StateKey::kLay, lay, w_Lay, w_FlgLay, AddHex); }
 
 void TJGdata::S_Col(int32_t col, int32_t mode) {
   if (mode == 1) col = IndexToCol(col);
-  if (SendState(*this, u"lc", col, w_Col, w_FlgCol, AddInt)) w_FlgSCol = false;
+  if (SendState(*this, StateKey::kCol, col, w_Col, w_FlgCol, AddInt)) w_FlgSCol = false;
 }
 
 void TJGdata::S_Ltp(int32_t ltp, int32_t mode) {
   if (mode == 1) ltp = IndexToLtp(ltp);
-  SendState(*this, u"lt", ltp, w_Ltp, w_FlgLtp, AddInt);
+  SendState(*this, StateKey::kLtp, ltp, w_Ltp, w_FlgLtp, AddInt);
 }
 
 void TJGdata::S_Wid(int32_t wid) {
   // A host that sent no line width does not take one back.
   if (!WidF) return;
   wid = WidthRule(wid, CurWid);
-  SendState(*this, u"lw", wid, w_Wid, w_FlgWid, AddInt);
+  SendState(*this, StateKey::kWid, wid, w_Wid, w_FlgWid, AddInt);
 }
 
 void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, int32_t mode) {
@@ -113,7 +114,8 @@ void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, i
   if (!changed) return;
   std::u16string& line = LineScratch();
   if (mjs == 0) {
-    line += u"cn0 ";
+    line += StateKey::kTextKind;
+    line += u"0 ";
     AddReal(line, mw);
     AddField(line, mh);
     AddField(line, md);
@@ -123,7 +125,7 @@ void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, i
     w_MjsD = md;
     w_MjsC = col;
   } else {
-    line += u"cn";
+    line += StateKey::kTextKind;
     AddInt(line, mjs);
   }
   SendMem(line);
@@ -133,7 +135,7 @@ void TJGdata::S_Mjs(int32_t mjs, double mw, double mh, double md, int32_t col, i
 
 void TJGdata::S_Mbs(int32_t mbs) {
   mbs = BasePointRule(mbs);
-  SendState(*this, u"cc", mbs, w_Mbs, w_FlgMbs, AddInt);
+  SendState(*this, StateKey::kBasePoint, mbs, w_Mbs, w_FlgMbs, AddInt);
 }
 
 void TJGdata::S_Font(std::u16string_view fnt) {
@@ -141,7 +143,8 @@ void TJGdata::S_Font(std::u16string_view fnt) {
   if (!w_FlgFont && fnt == w_Font) return;
   // The double quote keeps the blanks of the name inside the host's token.
   std::u16string& line = LineScratch();
-  line += u"cn\"$";
+  line += StateKey::kTextKind;
+  line += u"\"$";
   line += fnt;
   w_Font = fnt; // before the line goes in: fnt may lie in the buffer that grows
   w_FlgFont = false;
@@ -150,7 +153,7 @@ void TJGdata::S_Font(std::u16string_view fnt) {
 
 void TJGdata::S_PCol(int32_t col, int32_t mode) {
   if (mode == 1) col = IndexToCol(col);
-  SendState(*this, u"pn", col, w_PtCol, w_FlgPCol, AddInt);
+  SendState(*this, StateKey::kPointCol, col, w_PtCol, w_FlgPCol, AddInt);
 }
 
 // A solid's colour travels as line colour 10 with its RGB number on the same
@@ -159,7 +162,8 @@ void TJGdata::S_SCol(int32_t col) {
   col = SolidColourRule(col);
   if (!w_FlgCol && w_Col == 10 && !w_FlgSCol && col == w_SlCol) return;
   std::u16string& line = LineScratch();
-  line += u"lc10 ";
+  line += StateKey::kCol;
+  line += u"10 ";
   AddInt(line, col);
   SendMem(line);
   w_SlCol = col;

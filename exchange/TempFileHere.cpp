@@ -2,8 +2,6 @@
 // current folder, the one the batch file runs in.
 #include <JwwGaibu/Program.h>
 
-#include "TempFilePath.h"
-
 namespace JwwGaibu {
 
 std::u16string TempFilePathHere() {

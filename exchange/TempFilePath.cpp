@@ -1,8 +1,8 @@
-// Where the host puts the exchange file: beside the tool's program file.
-#include "TempFilePath.h"
-
+// Where the host puts the exchange file: beside the tool's program file. Every path
+// of the exchange file is built here.
 #include <JwwGaibu/JwwGaibu.h>
 #include <JwwGaibu/MyFunc.h>
+#include <JwwGaibu/Program.h>
 
 namespace JwwGaibu {
 

@@ -102,7 +102,7 @@ inline void CheckModel(TJGdata& jg) {
   Check(sum == jg.EntN, "EntN is not the sum of the counts");
   for (int32_t k = 0; k < jg.EntN; ++k) {
     const int32_t yn = jg.EntNo[static_cast<size_t>(k)].yn;
-    Check(yn >= 1 && yn <= 15, "kind number");
+    Check(yn >= 1 && yn <= kEntKindCount, "kind number");
   }
 
   const int32_t curves = TJGdataProbe::w_CrvNo(jg);

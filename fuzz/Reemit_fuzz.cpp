@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <JwwGaibu/JwwGaibu.h>
@@ -105,92 +106,87 @@ int32_t CurveNumber(FuzzedDataProvider& in, int32_t& maxCrv) {
   return c;
 }
 
+// The fields of each kind that the walk judges; the others keep what Append gave.
+void Fill(TKindEntLine, TJwwEntLine& e, FuzzedDataProvider& in, int32_t& maxCrv) {
+  e.CrvNo = CurveNumber(in, maxCrv);
+  e.x1 = Coord(in);
+  e.y1 = Coord(in);
+  e.x2 = Coord(in);
+  e.y2 = Coord(in);
+}
+void Fill(TKindEntCirc, TJwwEntCircle& e, FuzzedDataProvider& in, int32_t&) {
+  e.cx = Coord(in);
+  e.cr = Coord(in);
+}
+void Fill(TKindEntArc, TJwwEntArc& e, FuzzedDataProvider& in, int32_t&) {
+  e.cr = Coord(in);
+  e.he = Coord(in);
+  e.sa = Coord(in);
+}
+void Fill(TKindEntText, TJwwEntText& e, FuzzedDataProvider& in, int32_t&) { FillText(e, in); }
+void Fill(TKindEntPnt, TJwwEntPnt& e, FuzzedDataProvider& in, int32_t&) { e.px = Coord(in); }
+void Fill(TKindEntMark, TJwwEntMark& e, FuzzedDataProvider& in, int32_t&) {
+  e.bai = Coord(in);
+  e.cod = Pick(in, {0, 11, 12, -8});
+}
+void Fill(TKindEntDim, TJwwEntDim& e, FuzzedDataProvider& in, int32_t&) {
+  e.lin.att = Attr(in);
+  e.lin.x2 = Coord(in);
+  e.lin.y2 = Coord(in);
+  FillText(e.txt, in);
+}
+void Fill(TKindEntBlk, TJwwEntBlk& e, FuzzedDataProvider& in, int32_t&) { e.nam = Text(in); }
+void Fill(TKindEntSld2, TJwwEntSld2& e, FuzzedDataProvider& in, int32_t&) {
+  e.Color = Pick(in, {0, 255});
+  e.x2 = Coord(in);
+}
+void Fill(TKindEntSld3, TJwwEntSld3& e, FuzzedDataProvider& in, int32_t&) {
+  e.Color = Pick(in, {0, 255});
+  e.x2 = Coord(in);
+  e.y3 = Coord(in);
+}
+void Fill(TKindEntSld4, TJwwEntSld4& e, FuzzedDataProvider& in, int32_t&) {
+  e.x2 = Coord(in);
+  e.y3 = Coord(in);
+  e.x4 = Coord(in);
+}
+template <class K>
+  requires std::is_same_v<typename K::Rec, TJwwEntSldC>
+void Fill(K, TJwwEntSldC& e, FuzzedDataProvider& in, int32_t&) {
+  e.cr = Coord(in);
+  e.he = Coord(in);
+  e.fl = Pick(in, {0, 5, 100, -1});
+}
+template <class K>
+  requires std::is_same_v<typename K::Rec, TJwwEntSldD>
+void Fill(K, TJwwEntSldD& e, FuzzedDataProvider& in, int32_t&) {
+  e.cr = Coord(in);
+  e.he = Coord(in);
+  e.ri = Coord(in);
+}
+
+// A kind with no Fill of its own: every field of its record from the input.
+template <class K, class R> void Fill(K, R& e, FuzzedDataProvider& in, int32_t&) {
+  ForEachField<R>([&](const auto& f) {
+    auto& v = e.*f.member;
+    using T = std::remove_cvref_t<decltype(v)>;
+    if constexpr (std::is_same_v<T, double>)
+      v = Coord(in);
+    else if constexpr (std::is_same_v<T, int32_t>)
+      v = Pick(in, {0, 1, -1});
+    else if constexpr (std::is_same_v<T, std::u16string>)
+      v = Text(in);
+  });
+}
+
 void AddEntity(TJGdata& jg, FuzzedDataProvider& in, int32_t& maxCrv) {
-  switch (in.ConsumeIntegralInRange(1, 16)) {
-  case 1:
-  case 16: { // lines are the point of the walk: twice as likely
-    TJwwEntLine& e = Append(jg, kEntLine, jg.EntLineN, jg.EntLine, in);
-    e.CrvNo = CurveNumber(in, maxCrv);
-    e.x1 = Coord(in);
-    e.y1 = Coord(in);
-    e.x2 = Coord(in);
-    e.y2 = Coord(in);
-    break;
-  }
-  case 2: {
-    TJwwEntCircle& e = Append(jg, kEntCirc, jg.EntCircN, jg.EntCirc, in);
-    e.cx = Coord(in);
-    e.cr = Coord(in);
-    break;
-  }
-  case 3: {
-    TJwwEntArc& e = Append(jg, kEntArc, jg.EntArcN, jg.EntArc, in);
-    e.cr = Coord(in);
-    e.he = Coord(in);
-    e.sa = Coord(in);
-    break;
-  }
-  case 4:
-    FillText(Append(jg, kEntText, jg.EntTextN, jg.EntText, in), in);
-    break;
-  case 5:
-    Append(jg, kEntPnt, jg.EntPntN, jg.EntPnt, in).px = Coord(in);
-    break;
-  case 6: {
-    TJwwEntMark& e = Append(jg, kEntMark, jg.EntMarkN, jg.EntMark, in);
-    e.bai = Coord(in);
-    e.cod = Pick(in, {0, 11, 12, -8});
-    break;
-  }
-  case 7: {
-    TJwwEntDim& e = Append(jg, kEntDim, jg.EntDimN, jg.EntDim, in);
-    e.lin.att = Attr(in);
-    e.lin.x2 = Coord(in);
-    e.lin.y2 = Coord(in);
-    FillText(e.txt, in);
-    break;
-  }
-  case 8:
-    Append(jg, kEntBlk, jg.EntBlkN, jg.EntBlk, in).nam = Text(in);
-    break;
-  case 9: {
-    TJwwEntSld2& e = Append(jg, kEntSld2, jg.EntSld2N, jg.EntSld2, in);
-    e.Color = Pick(in, {0, 255});
-    e.x2 = Coord(in);
-    break;
-  }
-  case 10: {
-    TJwwEntSld3& e = Append(jg, kEntSld3, jg.EntSld3N, jg.EntSld3, in);
-    e.Color = Pick(in, {0, 255});
-    e.x2 = Coord(in);
-    e.y3 = Coord(in);
-    break;
-  }
-  case 11: {
-    TJwwEntSld4& e = Append(jg, kEntSld4, jg.EntSld4N, jg.EntSld4, in);
-    e.x2 = Coord(in);
-    e.y3 = Coord(in);
-    e.x4 = Coord(in);
-    break;
-  }
-  case 12:
-  case 13: {
-    TJwwEntSldC& e = in.ConsumeBool() ? Append(jg, kEntSldC, jg.EntSldCN, jg.EntSldC, in)
-                                      : Append(jg, kEntSldE, jg.EntSldEN, jg.EntSldE, in);
-    e.cr = Coord(in);
-    e.he = Coord(in);
-    e.fl = Pick(in, {0, 5, 100, -1});
-    break;
-  }
-  default: {
-    TJwwEntSldD& e = in.ConsumeBool() ? Append(jg, kEntSldO, jg.EntSldON, jg.EntSldO, in)
-                                      : Append(jg, kEntSldG, jg.EntSldGN, jg.EntSldG, in);
-    e.cr = Coord(in);
-    e.he = Coord(in);
-    e.ri = Coord(in);
-    break;
-  }
-  }
+  // One number beyond the kinds is a line too: lines are the point of the walk.
+  int32_t yn = in.ConsumeIntegralInRange(1, kEntKindCount + 1);
+  if (yn > kEntKindCount) yn = kEntLine;
+  WithEntKind(yn, [&](auto kind) {
+    using K = decltype(kind);
+    Fill(kind, Append(jg, K::yn, K::Count(jg), K::Array(jg), in), in, maxCrv);
+  });
 }
 
 // The stop test: asks are counted, and the answer turns to "stop" at the ask
@@ -233,7 +229,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TJwwEntNo& en =
         jg.EntNo[in.ConsumeIntegralInRange<size_t>(0, static_cast<size_t>(jg.EntN) - 1)];
     if (in.ConsumeBool())
-      en.yn = Pick(in, {0, 8, 16, -1});
+      en.yn = Pick(in, {0, kEntBlk, kEntKindCount + 1, -1});
     else
       // An earlier edit may have left the largest number: the next one wraps to -1.
       en.no = Pick(in, {-1, en.no == INT32_MAX ? -1 : en.no + 1, 1000});

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include <JwwGaibu/MyFunc.h>
+#include <JwwGaibu/Program.h>
 
 #include "FormText.h"
-#include "TempFilePath.h"
 
 using namespace MyFunc;
 

@@ -21,198 +21,8 @@
 #include <type_traits>
 #include <vector>
 
-namespace JwwGaibu {
-
-// Units of the record fields. The host writes lengths in one of two units:
-// - file units: paper millimetres when the file holds "bz" (Zusun: the batch
-//   file's #bz directive asks for it), otherwise the drawing's own units, which
-//   are paper millimetres times the scale of the entity's layer group
-//   (LGrpScale[att.LGrp]; PaperToFileFactor gives the factor for either case).
-//   These are every coordinate and radius: line x1 y1 x2 y2; circle and arc cx cy
-//   cr; text and dimension-text start point x1 y1; point and marker px py; block
-//   px py; the solids' corners, centres, cr and ri; the dimension line lin; the
-//   indicated points IPoints x y; the area AreaX1..AreaY2.
-// - paper millimetres always: the character sizes mw mh md of texts (and
-//   Mojisyu W H D, CurMjsW/H/D), the paper size ZumenXsize ZumenYsize. In a file
-//   without "bz" a text's box on the drawing is therefore its sizes times the
-//   scale, while its start point is already in drawing units.
-// Angles are in degrees, as the host writes them: arc sa ea ka, marker ang, the
-// round solids' ka sa da, the axis angle Jikukaku. A text's direction (x2, y2) is
-// a vector whose angle alone counts. No unit: he (an ellipse's flatness ratio),
-// bai (a marker's size factor), colours, codes and counts.
-
-// The common attributes of one entity.
-struct TJwwEntAttr {
-  int32_t IPNo = 0; // indicated-point mark ("hhp"), 0 when none
-  int32_t LGrp = 0; // layer group 0..15
-  int32_t Lay = 0;  // layer 0..15
-  int32_t Col = 0;  // line colour; point colour for points, kind colour for texts
-  int32_t Ltp = 0;  // line type
-  int32_t Wid = 0;  // line width
-  int32_t Attr = 0; // attribute bits 1, 2, 4, 8, 16 ("z1".."z5")
-};
-
-struct TJwwEntLine {
-  TJwwEntAttr att;
-  int32_t CrvNo = 0; // curve group, 0 when none
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
-
-struct TJwwEntCircle {
-  TJwwEntAttr att;
-  double cx = 0, cy = 0, cr = 0;
-};
-
-struct TJwwEntArc {
-  TJwwEntAttr att;
-  double cx = 0, cy = 0, cr = 0;
-  double sa = 0; // start angle, as written by the host
-  double ea = 0; // end angle
-  double he = 0; // flatness ratio of the ellipse
-  double ka = 0; // tilt angle of the ellipse
-};
-
-struct TJwwEntText {
-  TJwwEntAttr att;
-  int32_t no = 0;                // text form code 0..9 from the keyword
-  int32_t cc = 0;                // base-point code 0..8
-  int32_t cn = 0;                // text kind
-  double mw = 0, mh = 0, md = 0; // character width, height, spacing
-  double x1 = 0, y1 = 0;         // start point
-  double x2 = 0, y2 = 0;         // direction vector
-  std::u16string fo;             // font name
-  std::u16string st;             // the text
-};
-
-struct TJwwEntPnt {
-  TJwwEntAttr att;
-  double px = 0, py = 0;
-};
-
-struct TJwwEntMark {
-  TJwwEntAttr att;
-  double px = 0, py = 0;
-  double bai = 0;  // scale factor
-  double ang = 0;  // angle
-  int32_t cod = 0; // marker code
-};
-
-struct TJwwEntDim {
-  TJwwEntAttr att; // attributes in force when the text line came
-  TJwwEntLine lin; // the dimension line
-  TJwwEntText txt; // the dimension's text
-};
-
-struct TJwwEntBlk {
-  TJwwEntAttr att;
-  double px = 0, py = 0;
-  std::u16string nam;
-};
-
-struct TJwwEntSld2 {
-  TJwwEntAttr att;
-  int32_t Color = 0;
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
-
-struct TJwwEntSld3 {
-  TJwwEntAttr att;
-  int32_t Color = 0;
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
-};
-
-struct TJwwEntSld4 {
-  TJwwEntAttr att;
-  int32_t Color = 0;
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0;
-};
-
-// Circular solid with an integer code ("sc", "se").
-struct TJwwEntSldC {
-  TJwwEntAttr att;
-  int32_t Color = 0;
-  double cx = 0, cy = 0, cr = 0;
-  double he = 0, ka = 0; // flatness ratio, tilt angle
-  double sa = 0, da = 0; // the two angles
-  int32_t fl = 0;        // code
-};
-
-// Circular solid with a second radius ("so", "sg").
-struct TJwwEntSldD {
-  TJwwEntAttr att;
-  int32_t Color = 0;
-  double cx = 0, cy = 0, cr = 0;
-  double he = 0, ka = 0;
-  double sa = 0, da = 0;
-  double ri = 0;
-};
-
-// One segment of the pending polyline.
-struct TJwwPLine {
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
-
-// Indicated point; sta: 0 plain, 1 "-", 2 "ln", 3 "ci", 4 "ch".
-struct TJwwIndPoint {
-  bool flg = false;
-  double x = 0, y = 0;
-  int32_t sta = 0;
-};
-
-// One entry of the entity order list: kind number and index in the kind's array.
-struct TJwwEntNo {
-  int32_t yn = 0;
-  int32_t no = 0;
-};
-
-// Kind numbers (TJwwEntNo::yn).
-enum : int32_t {
-  kEntLine = 1,
-  kEntCirc = 2,
-  kEntArc = 3,
-  kEntText = 4,
-  kEntPnt = 5,
-  kEntMark = 6,
-  kEntDim = 7,
-  kEntBlk = 8,
-  kEntSld2 = 9,
-  kEntSld3 = 10,
-  kEntSld4 = 11,
-  kEntSldC = 12,
-  kEntSldE = 13,
-  kEntSldO = 14,
-  kEntSldG = 15,
-};
-
-// Character width, height, spacing and colour of one text kind.
-struct TJwwMojisyu {
-  double W = 0, H = 0, D = 0;
-  int32_t C = 0;
-};
-
-// The writer state: while reading, the attributes in force and the capture flags;
-// while writing, the state last written and the force flags. TJGdata keeps it
-// private; GetWriterState gives a copy, for tools and dumps that want to see it.
-struct TJwwWriterState {
-  bool w_FlgLGrp = false, w_FlgLay = false, w_FlgCol = false, w_FlgLtp = false, w_FlgWid = false,
-       w_FlgMjs = false, w_FlgMbs = false, w_FlgFont = false, w_FlgPCol = false, w_FlgSCol = false;
-  int32_t w_IPNo = 0;
-  int32_t w_LGrp = 0, w_Lay = 0, w_Col = 0, w_Ltp = 0, w_Wid = 0;
-  int32_t w_Mjs = 0;
-  double w_MjsW = 0, w_MjsH = 0, w_MjsD = 0;
-  int32_t w_MjsC = 0;
-  int32_t w_Mbs = 0;
-  std::u16string w_Font;
-  int32_t w_Attr = 0;
-  int32_t w_CrvNo = 0;
-  bool w_CrvFl = false;
-  bool w_DimFl = false;
-  int32_t w_PtCol = 0, w_SlCol = 0;
-};
-
-} // namespace JwwGaibu
-
-// The kinds and the record fields described once (after the records, before the model).
+// The records and their kinds, described once (Records.h), and the kinds as types.
+#include "Records.h"
 #include "EntKinds.h"
 
 namespace JwwGaibu {
@@ -319,7 +129,7 @@ enum class TSaveResult {
 // model's own private fields.
 class TJGdata : private TJwwWriterState {
   friend struct TJGdataProbe;  // tests reach the private state through this
-  friend struct TJGdataReader; // the line parser's rows (Reader.cpp, ReaderEntities.cpp)
+  friend struct TJGdataReader; // the line parser's rows
 
 public:
   // The name as everyone else sees it: without this, a class derived from TJGdata
@@ -755,7 +565,7 @@ private:
     }
   }
 
-  // S_Ent and A_Ent for each kind (Reemit.cpp, Adders.cpp).
+  // S_Ent and A_Ent for each kind.
 #define JWW_ENT_BY_RECORD(yn_, Rec_, array_, count_, view_)                                        \
   bool S_EntOf(TKind##array_ kind, const Rec_& rec) noexcept;                                      \
   bool A_EntOf(TKind##array_ kind, const Rec_& rec) noexcept;
@@ -766,7 +576,7 @@ private:
   int32_t IndexToCol(int32_t index) const;
   int32_t IndexToLtp(int32_t index) const;
 
-  // The emitter of the lines of a walk's curves (the others: Reemit.cpp).
+  // The emitter of the lines of a walk's curves.
   bool S_EntLineP(int32_t no, int32_t p, int32_t& crv, int32_t a1, int32_t a2, int32_t a3,
                   int32_t a4, int32_t a5);
   // The walks of S_EntAll and S_EntAllp; false when stopped.

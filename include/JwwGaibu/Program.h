@@ -57,4 +57,9 @@ namespace JwwGaibu {
 // has always looked there (mojicircle).
 std::u16string TempFilePathHere();
 
+// The exchange file in a given folder, for a tool that knows its folder another way
+// (an option of its own, a test's scratch folder): folder + "JWC_TEMP.TXT". folder
+// ends in its separator; an empty folder names the current one.
+std::u16string TempFilePathIn(std::u16string_view folder);
+
 } // namespace JwwGaibu

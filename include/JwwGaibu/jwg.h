@@ -153,7 +153,8 @@ JWG_API int32_t JWG_CALL jwg_PaperToFileFactor(const jwg_model* m, int32_t lgrp,
    through the file's encoding, else 0. */
 JWG_API int32_t JWG_CALL jwg_TextSurvivesEncoding(const jwg_model* m, const char* text, int32_t n,
                                                   int32_t* survives);
-/* The box of a text record (TextBox, TTextBox). */
+/* The box of a text record (TextBox, TTextBox); size is sizeof(jwg_EntText). No
+   model: a failure's message is the thread's. */
 typedef struct jwg_Box {
   double x1, y1; /* the start point, the corner the text runs from */
   double x2, y2; /* the end of the run along the baseline */

@@ -2,12 +2,13 @@
 # one of them and nothing else.
 #   cmake -DLIBRARY=... -DTOOL=nm|objdump -DNAMES="jwg_a;jwg_b" -P exports.cmake
 if(TOOL MATCHES "objdump")
-  # A DLL: its export table, "[ n] name" lines.
+  # A DLL: its name table, "[ n] name" lines (the address table's "[ n] a900 Export
+  # RVA" lines go on after the number).
   execute_process(COMMAND ${TOOL} -p ${LIBRARY} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
-  string(REGEX MATCHALL "\\[ *[0-9]+\\] [A-Za-z_][A-Za-z0-9_@]*" entries "${out}")
+  string(REGEX MATCHALL "\\[ *[0-9]+\\] [A-Za-z_][A-Za-z0-9_@]*\n" entries "${out}")
   set(exported "")
   foreach(entry ${entries})
-    string(REGEX REPLACE "^\\[ *[0-9]+\\] " "" name "${entry}")
+    string(REGEX REPLACE "^\\[ *[0-9]+\\] ([A-Za-z_][A-Za-z0-9_@]*)\n$" "\\1" name "${entry}")
     list(APPEND exported ${name})
   endforeach()
 else()

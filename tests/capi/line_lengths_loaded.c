@@ -4,10 +4,12 @@
 #include "line_lengths.h"
 
 #include <stdio.h>
+#include <string.h>
 #include <windows.h>
 
-/* GetProcAddress's result as the call's own type (through a plain function
-   pointer, which every function pointer converts to and from). */
+/* GetProcAddress's result as the call's own type: through a plain function
+   pointer, whose bytes are the call's (every function pointer converts to and from
+   it). */
 #define FIND(field, name)                                                                          \
   do {                                                                                             \
     FARPROC p = GetProcAddress(dll, name);                                                         \
@@ -15,11 +17,13 @@
       fprintf(stderr, "line_lengths: jwg.dll has no %s\n", name);                                  \
       return 1;                                                                                    \
     }                                                                                              \
-    *(void (**)(void))(&api.field) = (void (*)(void))p;                                            \
+    plain = (void (*)(void))p;                                                                     \
+    memcpy(&api.field, &plain, sizeof plain);                                                      \
   } while (0)
 
 int main(int argc, char** argv) {
   line_lengths_api api;
+  void (*plain)(void);
   HMODULE dll = LoadLibraryW(L"jwg.dll");
   if (!dll) {
     fprintf(stderr, "line_lengths: cannot load jwg.dll (error %lu)\n",

@@ -22,11 +22,11 @@ using P = TJGdataProbe;
 
 constexpr int32_t Rgb(int32_t r, int32_t g, int32_t b) { return r + g * 256 + b * 65536; }
 
-// The counts of the order list and of the fifteen kinds.
-std::array<int32_t, 16> Counts(const TJGdata& jg) {
-  return {jg.EntN,     jg.EntLineN, jg.EntCircN, jg.EntArcN,  jg.EntTextN, jg.EntPntN,
-          jg.EntMarkN, jg.EntDimN,  jg.EntBlkN,  jg.EntSld2N, jg.EntSld3N, jg.EntSld4N,
-          jg.EntSldCN, jg.EntSldEN, jg.EntSldON, jg.EntSldGN};
+// The counts of the order list and of every kind.
+std::array<int32_t, kEntKindCount + 1> Counts(const TJGdata& jg) {
+  std::array<int32_t, kEntKindCount + 1> c{jg.EntN};
+  ForEachKind([&](auto kind) { c[decltype(kind)::yn] = decltype(kind)::Count(jg); });
+  return c;
 }
 
 void ExpectAttr(const TJwwEntAttr& a, const TJwwEntAttr& b) {
@@ -577,7 +577,7 @@ TEST(Adders, A_EntRefusesWhatTheAdderRefusesAndKeepsWhatItReplaces) {
   TJGdata jg;
   const auto empty = Counts(jg);
   const TJwwEntLine line{kOwn, 0, 0, 0, 10, 5};
-  for (int32_t yn : {0, -1, 16, int32_t{kEntCirc}}) EXPECT_FALSE(jg.A_Ent(yn, line)) << yn;
+  for (int32_t yn : {0, -1, kEntKindCount + 1, int32_t{kEntCirc}}) EXPECT_FALSE(jg.A_Ent(yn, line)) << yn;
   TJwwEntLine dot = line;
   dot.x2 = dot.x1;
   dot.y2 = dot.y1;

@@ -18,7 +18,7 @@ namespace {
 TJGdata CountedKinds() {
   TJGdata jg;
   jg.S_Init();
-  for (int32_t k = 1; k <= 15; ++k) {
+  for (int32_t k = 1; k <= kEntKindCount; ++k) {
     for (int32_t i = 0; i < k; ++i) {
       const double x = i;
       switch (k) {
@@ -100,14 +100,14 @@ std::vector<TViewFacts> AllViews(const TJGdata& jg) {
 TEST(EntViews, EachKindsViewEndsAtItsCountNotAtItsSpares) {
   TJGdata jg = CountedKinds();
   const std::vector<TViewFacts> views = AllViews(jg);
-  ASSERT_EQ(views.size(), 15u);
-  for (size_t k = 1; k <= 15; ++k) {
+  ASSERT_EQ(views.size(), static_cast<size_t>(kEntKindCount));
+  for (size_t k = 1; k <= kEntKindCount; ++k) {
     SCOPED_TRACE("kind " + std::to_string(k));
     EXPECT_EQ(views[k - 1].length, k);
     EXPECT_TRUE(views[k - 1].atArray);
   }
   EXPECT_EQ(jg.EntText.size(), 1000u); // the spares the views leave out
-  EXPECT_EQ(jg.Order().size(), 120u);  // 1 + 2 + ... + 15
+  EXPECT_EQ(jg.Order().size(), kEntKindCount * (kEntKindCount + 1) / 2u); // 1 + 2 + ...
   EXPECT_EQ(jg.Order().data(), jg.EntNo.data());
 
   // The non-const views are the same records, open to change.
@@ -182,7 +182,7 @@ TEST(EntViews, VisitorSkipsEntriesThatNameNoRecord) {
   jg.A_Line(1, 0, 1, 1);
   jg.A_Line(2, 0, 2, 1);
   jg.SetEntNo(0, 0);         // kind 0
-  jg.SetEntNo(16, 0);        // unknown kind
+  jg.SetEntNo(kEntKindCount + 1, 0); // unknown kind
   jg.SetEntNo(kEntLine, -1); // negative index
   jg.SetEntNo(kEntLine, 2);  // a spare slot beyond the count
   jg.SetEntNo(kEntText, 0);  // a kind with no records at all

@@ -46,7 +46,7 @@ TEST(CountEntityLines, AgreesWithTheParser) {
     MyFunc::ForEachLineOfBytes("\xEF\xBB\xBF" + c.lines, [&jg](std::u16string_view line) {
       TJGdataProbe::ParseTempLine(jg, line);
     });
-    for (int kind = 1; kind <= 15; ++kind) EXPECT_EQ(counts.n[kind], ParsedCount(jg, kind)) << kind;
+    for (int kind = 1; kind <= kEntKindCount; ++kind) EXPECT_EQ(counts.n[kind], ParsedCount(jg, kind)) << kind;
     EXPECT_EQ(counts.Total(), jg.EntN);
   }
 }
@@ -98,7 +98,7 @@ TEST(EstimateEntityLines, LargeFilesFromSamples) {
   }
   const TEntityCounts exact = CountEntityLines(mixed);
   const TEntityCounts estimate = EstimateEntityLines(mixed);
-  for (int kind = 1; kind <= 15; ++kind) {
+  for (int kind = 1; kind <= kEntKindCount; ++kind) {
     EXPECT_GE(estimate.n[kind], exact.n[kind]) << kind;
     EXPECT_LE(estimate.n[kind], exact.n[kind] * 3 / 2 + 1000) << kind;
   }

@@ -84,7 +84,7 @@ TEST(LineForms, EveryFormAtItsEdgesReadsAlikeEveryWay) {
           // The pre-count, where it counts exactly: it counts a line of four
           // numbers only when it starts with a number.
           const TEntityCounts counts = CountEntityLines(bytes);
-          for (int k = 1; k <= 15 && !f.key.empty() && (taken || n != 4); ++k) {
+          for (int k = 1; k <= kEntKindCount && !f.key.empty() && (taken || n != 4); ++k) {
             EXPECT_EQ(counts.n[k], ParsedCount(r.text, k)) << k;
           }
         }

@@ -246,7 +246,8 @@ TEST(Reemit, S_EntRefusesWrongKindsAndRefusedCommandsWithoutWritingAnything) {
   const TJwwEntLine line{kAtt, 0, 0, 0, 10, 5};
   const TJwwEntSldC round{kAtt, 255, 0, 0, 5, 1, 0, 0, 90, 5};
   // No kind of that number, or a kind of another record type.
-  for (int32_t yn : {0, -1, 16, int32_t{kEntCirc}, int32_t{kEntDim}}) EXPECT_FALSE(jg.S_Ent(yn, line)) << yn;
+  for (int32_t yn : {0, -1, kEntKindCount + 1, int32_t{kEntCirc}, int32_t{kEntDim}})
+    EXPECT_FALSE(jg.S_Ent(yn, line)) << yn;
   EXPECT_FALSE(jg.S_Ent(kEntSldO, round));
   // Code 5 is one of "sc"'s, not one of "se"'s: kind 13 refuses it, kind 12 writes it.
   EXPECT_FALSE(jg.S_Ent(kEntSldE, round));
@@ -358,7 +359,7 @@ TEST(Reemit, EntriesThatNameNoRecordWriteNothing) {
   PutCircle(jg, kAtt, 0, 0, 1);
   PutLine(jg, kAtt, 0, 0, 1, 0, 1);
   // Kind 0, block, unknown kinds and records beyond their kind's count.
-  for (TJwwEntNo en : {TJwwEntNo{0, 0}, TJwwEntNo{8, 0}, TJwwEntNo{16, 0}, TJwwEntNo{-1, 0},
+  for (TJwwEntNo en : {TJwwEntNo{0, 0}, TJwwEntNo{8, 0}, TJwwEntNo{kEntKindCount + 1, 0}, TJwwEntNo{-1, 0},
                        TJwwEntNo{1, 999}, TJwwEntNo{2, -1}, TJwwEntNo{4, 0}, TJwwEntNo{1, 1}})
     jg.SetEntNo(en.yn, en.no);
   jg.EntN = static_cast<int32_t>(jg.EntNo.size()) + 5; // a count beyond the list

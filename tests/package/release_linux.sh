@@ -17,10 +17,10 @@ DEB=$(ls "$BUILD"/jwwgaibu_"$VERSION"_*.deb 2>/dev/null | head -n1)
 [ -f "$TGZ" ] || fail "no $TGZ"
 [ -n "$DEB" ] || fail "no .deb for $VERSION"
 
-want="bin/mojicircle bin/jwcdump include/JwwGaibu/JwwGaibu.h include/JwwGaibu/MyFunc.h
-include/JwwGaibu/TextFile.h include/JwwGaibu/EntKinds.h include/JwwGaibu/Program.h
-include/JwwGaibu/Version.h include/JwwGaibu/jwg.h include/JwwGaibu/jwg_records.h
-lib/libjwwgaibu.a lib/libmyfunc.a lib/libjwg.so lib/libjwg.so.1
+# The headers: the one list the install rules read, and the generated Version.h.
+headers=$(sed 's|^|include/JwwGaibu/|' "$(dirname "$0")/../../cmake/InstalledHeaders.txt")
+want="bin/mojicircle bin/jwcdump $headers
+include/JwwGaibu/Version.h lib/libjwwgaibu.a lib/libmyfunc.a lib/libjwg.so lib/libjwg.so.1
 lib/cmake/JwwGaibu/JwwGaibuConfig.cmake lib/cmake/JwwGaibu/JwwGaibuConfigVersion.cmake
 lib/cmake/JwwGaibu/JwwGaibuTargets.cmake share/doc/JwwGaibu/writing-tools.md
 share/doc/JwwGaibu/examples/raise_texts.bat share/doc/JwwGaibu/examples/recolour/recolour.cpp

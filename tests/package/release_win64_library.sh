@@ -40,10 +40,10 @@ mkdir -p "$PKG"
 (cd "$PKG" && cmake -E tar xf "$BUILD/$NAME.zip")
 found=$(cd "$PKG" && find . -type f | LC_ALL=C sort | tr '\n' ' ')
 D=./share/doc/JwwGaibu
-want="./README.md ./bin/jwcdump.exe ./bin/jwcview.exe ./bin/jwg.dll ./include/JwwGaibu/EntKinds.h \
-./include/JwwGaibu/JwwGaibu.h ./include/JwwGaibu/MyFunc.h ./include/JwwGaibu/Program.h \
-./include/JwwGaibu/TextFile.h ./include/JwwGaibu/Version.h ./include/JwwGaibu/jwg.h \
-./include/JwwGaibu/jwg_records.h ./lib/cmake/JwwGaibu/JwwGaibuConfig.cmake \
+# The headers: the one list the install rules read, and the generated Version.h.
+headers=$(sed 's|^|./include/JwwGaibu/|' "$(dirname "$0")/../../cmake/InstalledHeaders.txt")
+want="./README.md ./bin/jwcdump.exe ./bin/jwcview.exe ./bin/jwg.dll $headers ./include/JwwGaibu/Version.h \
+./lib/cmake/JwwGaibu/JwwGaibuConfig.cmake \
 ./lib/cmake/JwwGaibu/JwwGaibuConfigVersion.cmake ./lib/cmake/JwwGaibu/JwwGaibuTargets-release.cmake \
 ./lib/cmake/JwwGaibu/JwwGaibuTargets.cmake ./lib/jwg.def ./lib/jwg.lib ./lib/libjwg.dll.a \
 ./lib/libjwwgaibu.a ./lib/libmyfunc.a \
@@ -51,15 +51,16 @@ want="./README.md ./bin/jwcdump.exe ./bin/jwcview.exe ./bin/jwg.dll ./include/Jw
 $D/examples/CMakeLists.txt $D/examples/JWC_TEMP.TXT $D/examples/cp932/JWC_TEMP.TXT \
 $D/examples/line_lengths.cpp $D/examples/raise_texts.bat $D/examples/raise_texts.cpp \
 $D/examples/recolour/CMakeLists.txt $D/examples/recolour/recolour.cpp \
-$D/examples/scaled-1to100/JWC_TEMP.TXT $D/writing-tools.md "
+$D/examples/scaled-1to100/JWC_TEMP.TXT $D/writing-tools.md"
 # The bindings (the Python package, the C# files, the Pascal unit) and the guide's
 # tools in Python and C#.
 B=./share/JwwGaibu/bindings
-want=$(printf '%s\n' $want $D/examples/LineLengths.cs $D/examples/RaiseTexts.cs \
-  $D/examples/line_lengths.py $D/examples/raise_texts.py $B/dotnet/JwwGaibu.Records.cs \
-  $B/dotnet/JwwGaibu.cs $B/pascal/jwg.pas $B/python/README.md $B/python/jwwgaibu/__init__.py \
-  $B/python/jwwgaibu/_lib.py $B/python/jwwgaibu/_records.py $B/python/jwwgaibu/myfunc.py \
-  $B/python/pyproject.toml | LC_ALL=C sort | tr '\n' ' ')
+want="$want $D/examples/LineLengths.cs $D/examples/RaiseTexts.cs \
+$D/examples/line_lengths.py $D/examples/raise_texts.py $B/dotnet/JwwGaibu.Records.cs \
+$B/dotnet/JwwGaibu.cs $B/pascal/jwg.pas $B/python/README.md $B/python/jwwgaibu/__init__.py \
+$B/python/jwwgaibu/_lib.py $B/python/jwwgaibu/_records.py $B/python/jwwgaibu/myfunc.py \
+$B/python/pyproject.toml"
+want="$(tr ' ' '\n' <<<"$want" | grep . | LC_ALL=C sort | tr '\n' ' ')"
 [ "$found" = "$want" ] || fail "the zip holds '$found', expected '$want'"
 # The shipped copies are the tree's own.
 for f in docs/examples/raise_texts.bat examples/cp932/JWC_TEMP.TXT examples/recolour/recolour.cpp; do
