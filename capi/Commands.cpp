@@ -4,6 +4,9 @@
 #include "Handle.h"
 #include "RecordIn.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace JwgCapi {
 namespace {
 
@@ -224,6 +227,47 @@ JWG_API int32_t JWG_CALL jwg_S_Ent(jwg_model* m, int32_t yn, const void* rec, in
       const bool written = h.jg.S_Ent(yn, r);
       if (done) *done = written ? 1 : 0;
     });
+  });
+}
+
+JWG_API int32_t JWG_CALL jwg_set_records(jwg_model* m, int32_t yn, const void* recs, int32_t n,
+                                         int32_t size) {
+  return Changing(m, [&](jwg_model& h) -> int32_t {
+    int32_t status = JWG_OK;
+    const bool known = JwwGaibu::WithEntKind(yn, [&](auto kind) {
+      using K = decltype(kind);
+      using R = typename K::Rec;
+      auto view = K::View(h.jg);
+      if (n < 0 || static_cast<size_t>(n) != view.size()) {
+        status = Fail(h, JWG_ERR_ARGUMENT,
+                      std::to_string(n) + " records where kind " + std::to_string(yn) + " has " +
+                          std::to_string(view.size()));
+        return;
+      }
+      if (size != static_cast<int32_t>(TLayout<R>::size)) {
+        status = Fail(h, JWG_ERR_ARGUMENT,
+                      "a struct of " + std::to_string(size) + " bytes where kind " +
+                          std::to_string(yn) + "'s jwg_" + TCName<R>::name + " has " +
+                          std::to_string(TLayout<R>::size));
+        return;
+      }
+      if (n > 0 && !recs) {
+        status = Fail(h, JWG_ERR_ARGUMENT, "no records (a null pointer)");
+        return;
+      }
+      // Every record read before the model changes: all or nothing.
+      std::vector<R> in(view.size());
+      const auto* bytes = static_cast<const unsigned char*>(recs);
+      for (size_t i = 0; i < in.size(); ++i)
+        if (!GetRecord(bytes + i * TLayout<R>::size, in[i])) {
+          status = Fail(h, JWG_ERR_TEXT,
+                        "a string of record " + std::to_string(i) + " is not UTF-8");
+          return;
+        }
+      std::copy(in.begin(), in.end(), view.begin());
+    });
+    if (!known) return Fail(h, JWG_ERR_ARGUMENT, "no entity kind is numbered " + std::to_string(yn));
+    return status;
   });
 }
 

@@ -14,7 +14,8 @@ set(JWW_SHIPPED_PLACES
     "docs/examples/=${CMAKE_INSTALL_DOCDIR}/examples/"
     "examples/=${CMAKE_INSTALL_DOCDIR}/examples/"
     "docs/=${CMAKE_INSTALL_DOCDIR}/"
-    "include/=${CMAKE_INSTALL_INCLUDEDIR}/")
+    "include/=${CMAKE_INSTALL_INCLUDEDIR}/"
+    "bindings/=${CMAKE_INSTALL_DATADIR}/JwwGaibu/bindings/")
 
 function(jww_shipped_place source_rel out)
   foreach(place IN LISTS JWW_SHIPPED_PLACES)
@@ -90,6 +91,19 @@ install(FILES docs/examples/CMakeLists.txt docs/examples/line_lengths.cpp
               docs/examples/raise_texts.cpp docs/examples/raise_texts.bat
               examples/JWC_TEMP.TXT
         DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples COMPONENT library)
+# The guide's tools in Python and C#.
+install(FILES docs/examples/line_lengths.py docs/examples/raise_texts.py
+              docs/examples/LineLengths.cs docs/examples/RaiseTexts.cs
+        DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples COMPONENT library)
+# The bindings over the C interface: the Python package (installable with pip
+# from this folder), the C# source files and the Pascal unit.
+install(DIRECTORY bindings/python/ DESTINATION ${CMAKE_INSTALL_DATADIR}/JwwGaibu/bindings/python
+        COMPONENT library PATTERN __pycache__ EXCLUDE PATTERN "*.egg-info" EXCLUDE
+        PATTERN build EXCLUDE)
+install(FILES bindings/dotnet/JwwGaibu.cs bindings/dotnet/JwwGaibu.Records.cs
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/JwwGaibu/bindings/dotnet COMPONENT library)
+install(FILES bindings/pascal/jwg.pas
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/JwwGaibu/bindings/pascal COMPONENT library)
 install(FILES examples/cp932/JWC_TEMP.TXT DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples/cp932
         COMPONENT library)
 install(FILES examples/scaled-1to100/JWC_TEMP.TXT

@@ -244,6 +244,13 @@ JWG_API int32_t JWG_CALL jwg_S_SolidG(jwg_model* m, double x, double y, double r
    size. */
 JWG_API int32_t JWG_CALL jwg_S_Ent(jwg_model* m, int32_t yn, const void* rec, int32_t size,
                                    int32_t* done);
+/* Replaces the records of kind yn with recs, n records of the kind's struct (size
+   is its sizeof), as a C++ tool changes them in place (jg.EntText[i].y1 += ...):
+   n must be the kind's count, so that the order list still holds. The strings of
+   recs may be ones the model handed out. All or nothing: JWG_ERR_ARGUMENT for
+   another count, kind or size, JWG_ERR_TEXT for a string that is not UTF-8. */
+JWG_API int32_t JWG_CALL jwg_set_records(jwg_model* m, int32_t yn, const void* recs, int32_t n,
+                                         int32_t size);
 
 /* --- re-emission of the model ------------------------------------------------ */
 /* The overrides by name (TEntOverrides). A zero-filled struct keeps every value:

@@ -10,7 +10,8 @@
 2. Each worked example is built and run on the selection the guide shows, and must
    answer exactly what the guide shows; on a missing file it answers with exit
    status 3 and makes no file.
-3. The sample batch file the guide shows is the file in EXAMPLES_DIR, in the form
+3. Every ```python and ```csharp block is a file of EXAMPLES_DIR word for word.
+4. The sample batch file the guide shows is the file in EXAMPLES_DIR, in the form
    the host reads: code page 932, CR LF, the description first, the directives
    #jww, #cd, #bz and #e in that order, then the tool.
 """
@@ -132,6 +133,20 @@ def main():
             f.write(FRAGMENT_FRAME.format(n=n, body=body))
     if programs == 0:
         fail("the guide shows no worked example")
+    # The tools in other languages it shows are files of EXAMPLES_DIR word for word
+    # (the bindings' tests run them).
+    for lang, ext in (("python", ".py"), ("csharp", ".cs")):
+        shown = re.findall(r"^```%s\n(.*?)^```$" % lang, text, re.S | re.M)
+        if not shown:
+            fail(f"the guide shows no {lang} tool")
+        files = set()
+        for name in os.listdir(examples):
+            if name.endswith(ext):
+                with open(os.path.join(examples, name), encoding="utf-8") as f:
+                    files.add(f.read())
+        for block in shown:
+            if block not in files:
+                fail(f"a {lang} block of the guide differs from every file in {examples}:\n{block}")
 
     # An install the test run shares (JWW_INSTALLED_PREFIX), or one of our own.
     prefix = os.environ.get("JWW_INSTALLED_PREFIX") or os.path.join(work, "prefix")

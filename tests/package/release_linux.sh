@@ -25,6 +25,10 @@ lib/cmake/JwwGaibu/JwwGaibuConfig.cmake lib/cmake/JwwGaibu/JwwGaibuConfigVersion
 lib/cmake/JwwGaibu/JwwGaibuTargets.cmake share/doc/JwwGaibu/writing-tools.md
 share/doc/JwwGaibu/examples/raise_texts.bat share/doc/JwwGaibu/examples/recolour/recolour.cpp
 share/doc/JwwGaibu/examples/cp932/JWC_TEMP.TXT"
+# The bindings and the guide's tools in Python and C#.
+want="$want share/JwwGaibu/bindings/python/jwwgaibu/__init__.py share/JwwGaibu/bindings/python/pyproject.toml
+share/JwwGaibu/bindings/dotnet/JwwGaibu.cs share/JwwGaibu/bindings/pascal/jwg.pas
+share/doc/JwwGaibu/examples/line_lengths.py share/doc/JwwGaibu/examples/RaiseTexts.cs"
 [ -f "$BUILD/tools/jwcview/jwcview" ] && want="$want bin/jwcview"
 listing=$(tar -tzf "$TGZ")
 for f in $want; do

@@ -52,6 +52,14 @@ $D/examples/CMakeLists.txt $D/examples/JWC_TEMP.TXT $D/examples/cp932/JWC_TEMP.T
 $D/examples/line_lengths.cpp $D/examples/raise_texts.bat $D/examples/raise_texts.cpp \
 $D/examples/recolour/CMakeLists.txt $D/examples/recolour/recolour.cpp \
 $D/examples/scaled-1to100/JWC_TEMP.TXT $D/writing-tools.md"
+# The bindings (the Python package, the C# files, the Pascal unit) and the guide's
+# tools in Python and C#.
+B=./share/JwwGaibu/bindings
+want="$want $D/examples/LineLengths.cs $D/examples/RaiseTexts.cs \
+$D/examples/line_lengths.py $D/examples/raise_texts.py $B/dotnet/JwwGaibu.Records.cs \
+$B/dotnet/JwwGaibu.cs $B/pascal/jwg.pas $B/python/README.md $B/python/jwwgaibu/__init__.py \
+$B/python/jwwgaibu/_lib.py $B/python/jwwgaibu/_records.py $B/python/jwwgaibu/myfunc.py \
+$B/python/pyproject.toml"
 want="$(tr ' ' '\n' <<<"$want" | grep . | LC_ALL=C sort | tr '\n' ' ')"
 [ "$found" = "$want" ] || fail "the zip holds '$found', expected '$want'"
 # The shipped copies are the tree's own.
