@@ -23,7 +23,7 @@ $SUDO apt-get install -y -qq --no-install-recommends \
 # The bindings' tests: pytest and a virtual environment for the Python package,
 # Mono for the C# file, Free Pascal for the Pascal unit.
 $SUDO apt-get install -y -qq --no-install-recommends \
-  python3-pytest python3-venv python3-setuptools mono-mcs mono-runtime fpc >/dev/null
+  python3-pytest python3-venv python3-setuptools python3-wheel mono-mcs mono-runtime fpc >/dev/null
 # Pictures: libxml2 parses every SVG the tests write; headless Chromium renders them.
 $SUDO apt-get install -y -qq --no-install-recommends libxml2-dev chromium librsvg2-bin >/dev/null
 # Wine takes its ANSI code page from the locale: ja_JP.UTF-8 gives code page 932,
