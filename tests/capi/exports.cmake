@@ -2,9 +2,20 @@
 # one of them and nothing else.
 #   cmake -DLIBRARY=... -DTOOL=nm|objdump -DNAMES="jwg_a;jwg_b" -P exports.cmake
 if(TOOL MATCHES "objdump")
-  # A DLL: its name table, "[ n] name" lines (the address table's "[ n] a900 Export
-  # RVA" lines go on after the number).
+  # A DLL: its name table, the "[ n] name" lines after "[Ordinal/Name Pointer] Table"
+  # up to the blank line that ends it. Only that part is read: elsewhere, a relocation
+  # at an offset of decimal digits alone ("[100200] DIR64") has the same form.
   execute_process(COMMAND ${TOOL} -p ${LIBRARY} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+  string(FIND "${out}" "[Ordinal/Name Pointer] Table\n" table_at)
+  if(table_at LESS 0)
+    message(FATAL_ERROR "${LIBRARY} has no export name table")
+  endif()
+  string(SUBSTRING "${out}" ${table_at} -1 out)
+  string(FIND "${out}" "\n\n" table_end)
+  if(table_end GREATER 0)
+    string(SUBSTRING "${out}" 0 ${table_end} out)
+  endif()
+  string(APPEND out "\n")
   string(REGEX MATCHALL "\\[ *[0-9]+\\] [A-Za-z_][A-Za-z0-9_@]*\n" entries "${out}")
   set(exported "")
   foreach(entry ${entries})
