@@ -5,7 +5,9 @@ if(TOOL MATCHES "objdump")
   # A DLL: its name table, the "[ n] name" lines after "[Ordinal/Name Pointer] Table"
   # up to the blank line that ends it. Only that part is read: elsewhere, a relocation
   # at an offset of decimal digits alone ("[100200] DIR64") has the same form.
-  execute_process(COMMAND ${TOOL} -p ${LIBRARY} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+  # objdump's headings follow the locale (the Windows tests run in Japanese): ask in C.
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C LANGUAGE=C ${TOOL} -p ${LIBRARY}
+                  OUTPUT_VARIABLE out RESULT_VARIABLE rc)
   string(FIND "${out}" "[Ordinal/Name Pointer] Table\n" table_at)
   if(table_at LESS 0)
     message(FATAL_ERROR "${LIBRARY} has no export name table")
