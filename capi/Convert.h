@@ -29,20 +29,24 @@ template <class T, class Sink>
 void PutField(const std::vector<T>& v, unsigned char* p, Sink& sink) {
   sink.Span(v, p);
 }
-template <CRecord R, class Sink> void PutRecord(const R& r, unsigned char* out, Sink& sink);
+template <CRecord R, class Sink> void PutFields(const R& r, unsigned char* out, Sink& sink);
+// A nested record lies inside one PutRecord has zeroed already.
 template <CRecord R, class Sink> void PutField(const R& v, unsigned char* p, Sink& sink) {
-  PutRecord(v, p, sink);
+  PutFields(v, p, sink);
 }
 template <class T, size_t N, class Sink>
 void PutField(const T (&v)[N], unsigned char* p, Sink& sink) {
   for (size_t k = 0; k < N; ++k) PutField(v[k], p + k * TCType<T>::size, sink);
 }
-// Zero bytes first: the padding fields read as 0.
-template <CRecord R, class Sink> void PutRecord(const R& r, unsigned char* out, Sink& sink) {
-  std::memset(out, 0, TLayout<R>::size);
+template <CRecord R, class Sink> void PutFields(const R& r, unsigned char* out, Sink& sink) {
   size_t i = 0;
   ForEachField<R>(
       [&](const auto& f) { PutField(r.*(f.member), out + TLayout<R>::Offset(i++), sink); });
+}
+// Zero bytes first, once for the whole record: the padding fields read as 0.
+template <CRecord R, class Sink> void PutRecord(const R& r, unsigned char* out, Sink& sink) {
+  std::memset(out, 0, TLayout<R>::size);
+  PutFields(r, out, sink);
 }
 
 // Whether a record holds a string, at any depth.
